@@ -25,6 +25,11 @@ std::string languageForDevice(std::string_view deviceLanguage) {
   return "eng";
 }
 
+std::string languageAtStart(std::string_view savedLan, std::string_view deviceLanguage) {
+  if (savedLan == "kor" || savedLan == "jap" || savedLan == "eng") return std::string(savedLan);
+  return languageForDevice(deviceLanguage);
+}
+
 std::string desktopLocale(const EnvironmentLookup& lookup) {
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = lookup(name);

@@ -11,6 +11,10 @@ namespace zb {
 // Takes language names ("Japanese"), codes ("ja", "kor") and locales ("ko_KR.UTF-8", "ja-JP").
 std::string languageForDevice(std::string_view deviceLanguage);
 
+// The language after the start-up load: the saved one stays; an empty one (a first start) or
+// one that is none of the game's three codes (a damaged save) is taken from the device.
+std::string languageAtStart(std::string_view savedLan, std::string_view deviceLanguage);
+
 using EnvironmentLookup = std::function<const char*(const char*)>;
 
 // The desktop's message locale: LC_ALL, else LC_MESSAGES, else LANG; empty when none is set.

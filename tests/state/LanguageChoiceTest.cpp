@@ -23,6 +23,21 @@ TEST(LanguageChoice, DeviceLanguageGivesGameLanguage) {
   }
 }
 
+TEST(LanguageChoice, SavedLanguageStaysWhateverTheDevice) {
+  const struct {
+    const char* saved;
+    const char* device;
+    const char* lan;
+  } cases[] = {
+      {"", "Japanese", "jap"},    {"", "Korean", "kor"},      {"", "French", "eng"},
+      {"kor", "Japanese", "kor"}, {"jap", "English", "jap"},  {"eng", "ko_KR.UTF-8", "eng"},
+      {"fra", "ja_JP", "jap"},    {"KOR", "English", "eng"},  {"kor ", "Korean", "kor"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(zb::languageAtStart(c.saved, c.device), c.lan) << '"' << c.saved << "\", " << c.device;
+  }
+}
+
 TEST(LanguageChoice, DesktopLocaleTakesTheFirstSetVariable) {
   const struct {
     std::map<std::string, std::string> env;
