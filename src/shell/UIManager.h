@@ -1,0 +1,162 @@
+// The hub of the game scene: the HUD amounts and captions, the one-line messages, every popup
+// the HUD opens (with the shared backdrop and the save on close), the interstitial count and
+// the opening talk. Everyone else finds it by the tag "ui_manager".
+#pragma once
+
+#include <string>
+
+#include "engine/Component.h"
+
+namespace zb {
+class Label;
+class SceneObject;
+}  // namespace zb
+
+class TouchManager;
+class GameManager;
+class ItemManager;
+class AdsManager;
+class VantaAdsReward;
+class MissionPop;
+class Deokki;
+
+class UIManager : public zb::Component {
+ public:
+  const char* className() const override { return "UIManager"; }
+  const zb::FieldList& fields() const override;
+  const zb::OpList& ops() const override;
+
+  // --- what other objects call
+  // Kind 1 good news ("checkpoint"), kind 2 a refusal or warning ("alam"), others silent.
+  // Callers translate the text.
+  void ShowMessage(int s, std::string m);
+  void SetCoin();
+  void SetGem();
+  void CheckRewardMission();
+  bool isPopup() const;
+  void SetTranslate_UI();
+  void TutoLogic();
+  void HideTuto();
+  // One talk step per tap while the opening talk runs.
+  void Start_Talk_Next();
+
+  // Distance steps of the challenge places (filled by the challenges).
+  void Speed_checkDistance();
+  void Power_checkDistance();
+  void Race_checkDistance();
+  void pvp_checkDistance();
+
+  // --- HUD openers and closers (button bindings)
+  void info();
+  void x_info();
+  void upgrade();
+  void x_upgrade();
+  void tekbepop();
+  void x_tekbepop();
+  void itempop();
+  void x_itempop();
+  void speedpop();
+  void x_speedpop();
+  void powerpop();
+  void x_powerpop();
+  void racepop();
+  void x_racepop();
+  void pvppop();
+  void x_pvppop();
+  void env();
+  void x_env();
+  void chulcheck();
+  void x_chulcheck();
+  void adspop();
+  void x_adspop();
+  void missionpop();
+  void x_missionpop();
+  void gachapop();
+  void x_gachapop();
+  void fr();
+  void x_fr();
+  void conpop();
+  void x_ending();
+  void notice_ok();
+  void PresentPop_ok();
+  void earn();
+
+  // --- references (found at start by tag, or set in the scene file)
+  ::TouchManager* aTouchManager = nullptr;
+  ::GameManager* aGameManager = nullptr;
+  UIManager* aUIManager = nullptr;
+  ::ItemManager* aItemManager = nullptr;
+  ::AdsManager* aAdsManager = nullptr;
+  ::VantaAdsReward* aVantaAdsReward = nullptr;
+  ::MissionPop* amissionpop = nullptr;
+  ::Deokki* aDeokki = nullptr;
+
+  // --- scene objects
+  zb::SceneObject* Back = nullptr;
+  zb::SceneObject* Back_dark = nullptr;
+  zb::SceneObject* InfoPop = nullptr;
+  zb::SceneObject* UpgradePop = nullptr;
+  zb::SceneObject* TekbePop = nullptr;
+  zb::SceneObject* ItemPop = nullptr;
+  zb::SceneObject* SpeedFightPop = nullptr;
+  zb::SceneObject* PowerRacePop = nullptr;
+  zb::SceneObject* RacePop = nullptr;
+  zb::SceneObject* ConPop = nullptr;
+  zb::SceneObject* PvpPop = nullptr;
+  zb::SceneObject* Env = nullptr;
+  zb::SceneObject* ChulCheck = nullptr;
+  zb::SceneObject* AdsPop = nullptr;
+  zb::SceneObject* MissionPop = nullptr;
+  zb::SceneObject* GachaPop = nullptr;
+  zb::SceneObject* Fr = nullptr;
+  zb::SceneObject* MessageObj = nullptr;
+  zb::SceneObject* NoticeObj = nullptr;
+  zb::SceneObject* PresentPop = nullptr;
+  zb::SceneObject* Ending = nullptr;
+  zb::SceneObject* notice = nullptr;
+  zb::SceneObject* TalkBox = nullptr;
+  zb::SceneObject* Canvas_obj = nullptr;
+  zb::SceneObject* TutoObj = nullptr;
+  zb::SceneObject* race_ui_obj = nullptr;
+  zb::SceneObject* pvp_ui_obj = nullptr;
+  zb::SceneObject* speed_ui_obj = nullptr;
+
+  // --- labels
+  zb::Label* coin_txt = nullptr;
+  zb::Label* gem_txt = nullptr;
+  zb::Label* ui_1_txt = nullptr;
+  zb::Label* ui_2_txt = nullptr;
+  zb::Label* ui_3_txt = nullptr;
+  zb::Label* ui_4_txt = nullptr;
+  zb::Label* ui_5_txt = nullptr;
+  zb::Label* ui_6_txt = nullptr;
+  zb::Label* ui_7_txt = nullptr;
+  zb::Label* ui_8_txt = nullptr;
+  zb::Label* ui_10_txt = nullptr;
+  zb::Label* ui_11_txt = nullptr;
+  zb::Label* ui_12_txt = nullptr;
+  zb::Label* ui_13_txt = nullptr;
+  zb::Label* ui_14_txt = nullptr;
+  zb::Label* ui_15_txt = nullptr;
+  zb::Label* ui_16_txt = nullptr;
+  zb::Label* ui_17_txt = nullptr;
+  zb::Label* mart_txt = nullptr;
+
+  // --- own counters (not saved)
+  int interstitia_num = 10;  // counted popup openings left until the next interstitial
+  int s_t_index = 0;         // the next step of the opening talk
+
+ protected:
+  void Start() override;
+
+ private:
+  void PlaySound(const char* name);
+  // The interstitial count of one counted opening.
+  void CountOpening();
+  void OpenPopup(zb::SceneObject* popup);
+  void ClosePopup(zb::SceneObject* popup);
+  void SaveGame();
+  void SayTalk(const char* speaker, const char* text);
+  zb::Routine TutoRoutine();
+  zb::Routine StartCuponRoutine();
+};
