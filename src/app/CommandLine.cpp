@@ -1,0 +1,154 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+namespace zb {
+
+namespace {
+
+struct OptionSpec {
+  const char* name;
+  const char* argument;
+  const char* help;
+};
+
+constexpr OptionSpec kOptions[] = {
+    {"--data-dir", "DIR",
+     "where the saved game lives (default $XDG_DATA_HOME/zurbike, else "
+     "~/.local/share/zurbike)"},
+    {"--seed", "N", "the game's random source (default: a fresh one each run)"},
+    {"--lang", "kor|jap|eng", "the device language reported at first start (default: the "
+                              "desktop's locale)"},
+    {"--script", "FILE", "console only: commands from FILE instead of standard input"},
+    {"--help", nullptr, "this text"},
+};
+
+const OptionSpec* findOption(std::string_view name) {
+  for (const auto& o : kOptions)
+    if (name == o.name) return &o;
+  return nullptr;
+}
+
+CommandLineResult failure(std::string message) {
+  CommandLineResult r;
+  r.ok = false;
+  r.exitStatus = 2;
+  r.message = std::move(message) + " (zurbike --help lists the options)";
+  return r;
+}
+
+std::optional<std::string> defaultDataDir(const EnvLookup& env) {
+  // XDG asks for an absolute path; a relative one is ignored.
+  if (const char* xdg = env("XDG_DATA_HOME"); xdg && xdg[0] == '/')
+    return std::string(xdg) + "/zurbike";
+  if (const char* home = env("HOME"); home && *home)
+    return std::string(home) + "/.local/share/zurbike";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string helpText() {
+  std::string out =
+      "usage: zurbike [options]           the game in a window\n"
+      "       zurbike console [options]   the same game, headless, driven line by line\n"
+      "\noptions:\n";
+  for (const auto& o : kOptions) {
+    std::string head = std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
+    if (head.size() < 24) head.resize(24, ' ');
+    else head += "  ";
+    out += head + o.help + "\n";
+  }
+  out +=
+      "\nconsole commands (one per line; blank lines and # comments skipped):\n"
+      "  get GameVar.F[i] | get C.F        set GameVar.F[i] VALUE | set C.F VALUE\n"
+      "  call GameVar.OP ARGS | call C.OP ARGS\n"
+      "  wait S | frames N | tap [N] | press C.OP [ARG] | hold C.OP S\n"
+      "  text C.F | shown C.F | screenshot FILE.png | restart | echo TEXT\n"
+      "A bad line answers `error: <reason>`; the exit status is 1 if any line failed.\n";
+  return out;
+}
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args, const EnvLookup& env,
+                                   const std::function<std::uint64_t()>& randomSeed) {
+  CommandLineResult result;
+  Options& o = result.options;
+  bool faceGiven = false, seedGiven = false, dataDirGiven = false, help = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg.rfind("--", 0) != 0) {
+      if (arg == "console" && !faceGiven) {
+        o.face = Face::Console;
+        faceGiven = true;
+        continue;
+      }
+      return failure("unexpected argument: " + arg);
+    }
+    std::string name = arg, value;
+    bool inlineValue = false;
+    if (auto eq = arg.find('='); eq != std::string::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+      inlineValue = true;
+    }
+    const OptionSpec* spec = findOption(name);
+    if (!spec) return failure("unknown option: " + name);
+    if (!spec->argument) {
+      if (inlineValue) return failure(name + " takes no value");
+      help = true;
+      continue;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) return failure(name + " needs a value " + spec->argument);
+      value = args[++i];
+    }
+    if (name == "--data-dir") {
+      if (value.empty()) return failure("--data-dir needs a directory");
+      o.dataDir = value;
+      dataDirGiven = true;
+    } else if (name == "--seed") {
+      std::uint64_t seed = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), seed);
+      if (value.empty() || ec != std::errc() || p != value.data() + value.size())
+        return failure("--seed needs a whole number from 0 to 18446744073709551615, got: " +
+                       value);
+      o.seed = seed;
+      seedGiven = true;
+    } else if (name == "--lang") {
+      if (value != "kor" && value != "jap" && value != "eng")
+        return failure("--lang is one of kor, jap, eng, got: " + value);
+      o.lang = value;
+    } else if (name == "--script") {
+      if (value.empty()) return failure("--script needs a file");
+      o.script = value;
+    }
+  }
+  if (help) {
+    o.face = Face::Help;
+    return result;
+  }
+  if (!o.script.empty() && o.face != Face::Console)
+    return failure("--script is for `zurbike console`");
+  if (!dataDirGiven) {
+    auto dir = defaultDataDir(env);
+    if (!dir) return failure("no home directory to keep the saved game in: give --data-dir DIR");
+    o.dataDir = *dir;
+  }
+  if (!seedGiven) o.seed = randomSeed();
+  return result;
+}
+
+bool ensureDirectory(const std::string& dir, std::string* error) {
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (!ec && std::filesystem::is_directory(dir, ec)) return true;
+  if (error)
+    *error = "cannot use the data dir " + dir + ": " +
+             (ec ? ec.message() : std::string("not a directory"));
+  return false;
+}
+
+}  // namespace zb
