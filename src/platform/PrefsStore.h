@@ -1,0 +1,82 @@
+// The platform's persistent preferences: an int, a float or a text per key, kept in an SQLite
+// database (prefs.sqlite3 in the data dir, WAL journal). Writes between begin() and commit()
+// land together or not at all, so a crash leaves the previous batch or the new one.
+//
+// A database that cannot be read (not SQLite, damaged, wrong table) is moved aside to
+// prefs.sqlite3.damaged-<n>, kept, and a fresh one is started. When no file can be used at all
+// the store keeps its entries in memory, so the game still runs.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace zb {
+
+class PrefsStore {
+ public:
+  enum class Kind { Int = 1, Float = 2, Text = 3 };
+
+  PrefsStore();  // in memory
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  // Opens (or creates) the database file, replacing whatever this store held open before.
+  // False when the file could not be used and the store fell back to memory; see lastError().
+  bool openFile(const std::string& path);
+  // Drops the current database and starts an empty one in memory.
+  void openMemory();
+  // The file in use; empty while in memory.
+  const std::string& path() const { return path_; }
+  // Where a damaged database was moved this session; empty if none.
+  const std::string& movedAsideTo() const { return movedAside_; }
+  const std::string& lastError() const { return lastError_; }
+
+  // Getters return the default when the key is absent or holds another kind of value.
+  int getInt(std::string_view key, int def = 0);
+  float getFloat(std::string_view key, float def = 0);
+  std::string getString(std::string_view key, std::string_view def = {});
+  bool has(std::string_view key);
+  // Setters replace any entry of the key, whatever its kind. False when the write failed.
+  bool setInt(std::string_view key, int value);
+  bool setFloat(std::string_view key, float value);
+  bool setString(std::string_view key, std::string_view value);
+  bool remove(std::string_view key);
+
+  // A batch: nested begin/commit pairs join the outermost one. The outermost commit writes
+  // everything at once; if any write of the batch failed it rolls back instead and returns
+  // false, leaving the previous contents whole.
+  void begin();
+  bool commit();
+
+  // Number of keys held (for checks of the stored format).
+  int count();
+
+ private:
+  struct Statements;
+  bool prepare();
+  void close();
+  bool write(std::string_view key, Kind kind, const void* value);
+  // The entry's statement with its row ready, or nullptr when absent or of another kind.
+  sqlite3_stmt* lookup(std::string_view key, Kind kind);
+  void fail(const std::string& what);
+
+  sqlite3* db_ = nullptr;
+  std::unique_ptr<Statements> st_;
+  std::string path_;
+  std::string movedAside_;
+  std::string lastError_;
+  int depth_ = 0;
+  bool batchFailed_ = false;
+};
+
+// The game's preferences. Starts in memory; openPreferences points it at the data dir.
+PrefsStore& Preferences();
+// Opens DIR/prefs.sqlite3 (creating DIR) as the game's preferences.
+PrefsStore& openPreferences(const std::string& dataDir);
+
+}  // namespace zb

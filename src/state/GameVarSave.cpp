@@ -1,0 +1,93 @@
+// Save and load of the record through the tagged store. The field table gives the keys, their
+// order, kinds and saved element counts; the key of element j of an array is name + j.
+#include <iostream>
+#include <string>
+
+#include "state/GameVar.h"
+#include "state/TaggedPrefs.h"
+
+namespace {
+
+std::string keyOf(const zb::FieldInfo& f, int index) {
+  return f.length > 0 ? f.name + std::to_string(index) : f.name;
+}
+
+int savedElements(const zb::FieldInfo& f) { return f.length > 0 ? f.savedCount : 1; }
+
+template <class T>
+T read(const zb::FieldInfo& f, const GameVarRecord& owner, int index) {
+  T v{};
+  zb::ValueCodec<T>::parse(f.get(&owner, index), v);
+  return v;
+}
+
+}  // namespace
+
+void GameVarRecord::Save() {
+  zb::TaggedPrefs& tagged = zb::Tagged();
+  zb::PrefsStore& store = tagged.store();
+  // One batch: a crash mid-save leaves the previous save whole.
+  store.begin();
+  for (const zb::FieldInfo& f : fields()) {
+    if (f.savedCount <= 0) continue;
+    for (int j = 0, n = savedElements(f); j < n; ++j) {
+      const std::string key = keyOf(f, j);
+      switch (f.kind) {
+        case zb::ValueKind::Big:
+        case zb::ValueKind::Text:
+          tagged.setString(key, f.get(this, j));
+          break;
+        case zb::ValueKind::Int:
+          tagged.setInt(key, read<int>(f, *this, j));
+          break;
+        case zb::ValueKind::Float:
+          tagged.setFloat(key, read<float>(f, *this, j));
+          break;
+        case zb::ValueKind::Bool:
+          setBool(key, read<bool>(f, *this, j));
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  if (!store.commit()) std::cerr << "zurbike: the game could not be saved: " << store.lastError() << "\n";
+}
+
+void GameVarRecord::Load() {
+  zb::TaggedPrefs& tagged = zb::Tagged();
+  zb::PrefsStore& store = tagged.store();
+  store.begin();  // one consistent snapshot
+  for (const zb::FieldInfo& f : fields()) {
+    if (f.savedCount <= 0) continue;
+    for (int j = 0, n = savedElements(f); j < n; ++j) {
+      const std::string key = keyOf(f, j);
+      // Every default is the field's current value, so a missing or failed entry changes nothing.
+      switch (f.kind) {
+        case zb::ValueKind::Big:
+        case zb::ValueKind::Text:
+          f.set(this, j, tagged.getString(key, f.get(this, j)));
+          break;
+        case zb::ValueKind::Int:
+          f.set(this, j, std::to_string(tagged.getInt(key, read<int>(f, *this, j))));
+          break;
+        case zb::ValueKind::Float:
+          f.set(this, j,
+                zb::ValueCodec<float>::format(tagged.getFloat(key, read<float>(f, *this, j))));
+          break;
+        case zb::ValueKind::Bool:
+          f.set(this, j, getBool(tagged.getInt(key, read<bool>(f, *this, j) ? 1 : 0)) ? "true" : "false");
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  store.commit();
+}
+
+void GameVarRecord::setBool(const std::string& key, bool value) {
+  zb::Tagged().setInt(key, value ? 1 : 0);
+}
+
+bool GameVarRecord::getBool(int value) const { return value == 1; }

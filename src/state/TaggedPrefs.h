@@ -1,0 +1,63 @@
+// The tagged preferences store: every entry of the game's save carries a check value proving
+// the game wrote it. Beside key k it keeps k + "_encryption_check", the MD5 of
+// tag, private key, one of five secret keys and the value text joined by the separator, and
+// k + "_used_key", the index of that secret key. A getter whose check fails returns the default.
+//
+// The keys, tags and separator are build settings (BuildSettings.h) and never leave this file
+// pair: nothing logs them.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "engine/Random.h"
+#include "platform/PrefsStore.h"
+
+namespace zb {
+
+// 32 lower-case hex digits of the MD5 of the bytes; empty if the digest is unavailable.
+std::string md5Hex(std::string_view bytes);
+
+class TaggedPrefs {
+ public:
+  using SecretKeys = std::array<std::string, 5>;
+
+  // Over the given store, with the build's secret keys: no entry can be written under keys
+  // that a later load would not know.
+  explicit TaggedPrefs(PrefsStore& store);
+
+  // The start-up step before the first load: the build's secret keys, or others (tests).
+  void installKeys();
+  void installKeys(const SecretKeys& keys);
+
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string_view value);
+  int getInt(std::string_view key, int def);
+  float getFloat(std::string_view key, float def);
+  std::string getString(std::string_view key, std::string_view def);
+
+  // The value text a float's check covers: floor(v × 1000) in 32-bit float arithmetic, so
+  // 1.081 gives "1081".
+  static std::string floatCheckText(float v);
+
+  PrefsStore& store() { return store_; }
+  // The secret-key choice has its own source so saving never shifts the game's random numbers.
+  Random& random() { return random_; }
+
+ private:
+  enum class Type { Int, Float, Text };
+  std::string digest(Type type, int index, std::string_view valueText) const;
+  void writeCheck(std::string_view key, Type type, std::string_view valueText);
+  bool checkHolds(std::string_view key, Type type, std::string_view valueText);
+
+  PrefsStore& store_;
+  SecretKeys secret_{};
+  Random random_{0x5a7e};
+};
+
+// The game's tagged store, over Preferences().
+TaggedPrefs& Tagged();
+
+}  // namespace zb
