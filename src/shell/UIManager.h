@@ -14,10 +14,7 @@ class SceneObject;
 
 class TouchManager;
 class GameManager;
-class ItemManager;
 class AdsManager;
-class VantaAdsReward;
-class MissionPop;
 class Deokki;
 
 class UIManager : public zb::Component {
@@ -85,11 +82,11 @@ class UIManager : public zb::Component {
   ::TouchManager* aTouchManager = nullptr;
   ::GameManager* aGameManager = nullptr;
   UIManager* aUIManager = nullptr;
-  ::ItemManager* aItemManager = nullptr;
   ::AdsManager* aAdsManager = nullptr;
-  ::VantaAdsReward* aVantaAdsReward = nullptr;
-  ::MissionPop* amissionpop = nullptr;
   ::Deokki* aDeokki = nullptr;
+  // Reached by operation name ("SetItems", "isis"), so the hub does not depend on their classes.
+  zb::SceneObject* aItemManager = nullptr;
+  zb::SceneObject* amissionpop = nullptr;
 
   // --- scene objects
   zb::SceneObject* Back = nullptr;

@@ -1,0 +1,8 @@
+#include "ads/InterstitialRule.h"
+
+bool InterstitialRule::Count(int& left) {
+  --left;
+  if (left > 0) return false;
+  left = kEvery;
+  return true;
+}

@@ -1,0 +1,556 @@
+#include "shell/UIManager.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "ads/AdsManager.h"
+#include "ads/InterstitialRule.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "platform/NetworkStatus.h"
+#include "run/Deokki.h"
+#include "run/GameManager.h"
+#include "run/TouchManager.h"
+#include "shell/SoundManager.h"
+#include "state/GameVar.h"
+
+ZB_REGISTER_COMPONENT(UIManager);
+
+namespace {
+
+struct TalkLine {
+  const char* speaker;
+  const char* text;
+};
+
+// The opening talk after the mother's first call; one line per tap.
+constexpr std::array<TalkLine, 11> kTalk = {{
+    {"sun", "왜요 엄마!\n방에서 겜하는중!!"},
+    {"mom", "허구헌날 게임만하네!\n운동이라도 좀 해!!"},
+    {"sun", "에이참!\n내가 또 뭐든지\n하면 잘한다니까?"},
+    {"sun", "안해서 그렇지?"},
+    {"mom", "그놈의 입방정..\n니가 도대체 뭘잘하니?"},
+    {"sun", "보여줘? 엄마?\n내가 진짜 하면,\n엄청난 놈이란걸?"},
+    {"mom", "그래\n한번 해봐라 제발~\n운동이라도 좀 해~"},
+    {"mom", "마당에\n자전거 사놨으니까,\n제발 뭐라도 좀 해라.."},
+    {"sun", "엄마!\n그럼 내가 자전거\n대마왕이 되서\n돌아올게!!!"},
+    {"mom", "풉~~ 니가??\n한 10분타다 들어올꺼\n같은데?"},
+    {"sun", "나 대마왕될때까지\n안들어올거야!!\n기다리지마!"},
+}};
+constexpr const char* kTalkFirst = "아들!! 아들!!\n어디있어!";
+
+// 12345 -> "12,345"; the sign stays in front.
+std::string GroupDigits(int value) {
+  std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return value < 0 ? "-" + out : out;
+}
+
+void SetLabel(zb::Label* label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void Show(zb::SceneObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
+}  // namespace
+
+const zb::FieldList& UIManager::fields() const {
+  static const zb::FieldList list =
+      zb::FieldTable<UIManager>()
+          .addRef("aTouchManager", &UIManager::aTouchManager)
+          .addRef("aGameManager", &UIManager::aGameManager)
+          .addRef("aUIManager", &UIManager::aUIManager)
+          .addRef("aAdsManager", &UIManager::aAdsManager)
+          .addRef("aDeokki", &UIManager::aDeokki)
+          .addRef("aItemManager", &UIManager::aItemManager)
+          .addRef("amissionpop", &UIManager::amissionpop)
+          .addRef("Back", &UIManager::Back)
+          .addRef("Back_dark", &UIManager::Back_dark)
+          .addRef("InfoPop", &UIManager::InfoPop)
+          .addRef("UpgradePop", &UIManager::UpgradePop)
+          .addRef("TekbePop", &UIManager::TekbePop)
+          .addRef("ItemPop", &UIManager::ItemPop)
+          .addRef("SpeedFightPop", &UIManager::SpeedFightPop)
+          .addRef("PowerRacePop", &UIManager::PowerRacePop)
+          .addRef("RacePop", &UIManager::RacePop)
+          .addRef("ConPop", &UIManager::ConPop)
+          .addRef("PvpPop", &UIManager::PvpPop)
+          .addRef("Env", &UIManager::Env)
+          .addRef("ChulCheck", &UIManager::ChulCheck)
+          .addRef("AdsPop", &UIManager::AdsPop)
+          .addRef("MissionPop", &UIManager::MissionPop)
+          .addRef("GachaPop", &UIManager::GachaPop)
+          .addRef("Fr", &UIManager::Fr)
+          .addRef("MessageObj", &UIManager::MessageObj)
+          .addRef("NoticeObj", &UIManager::NoticeObj)
+          .addRef("PresentPop", &UIManager::PresentPop)
+          .addRef("Ending", &UIManager::Ending)
+          .addRef("notice", &UIManager::notice)
+          .addRef("TalkBox", &UIManager::TalkBox)
+          .addRef("Canvas_obj", &UIManager::Canvas_obj)
+          .addRef("TutoObj", &UIManager::TutoObj)
+          .addRef("race_ui_obj", &UIManager::race_ui_obj)
+          .addRef("pvp_ui_obj", &UIManager::pvp_ui_obj)
+          .addRef("speed_ui_obj", &UIManager::speed_ui_obj)
+          .addRef("coin_txt", &UIManager::coin_txt)
+          .addRef("gem_txt", &UIManager::gem_txt)
+          .addRef("ui_1_txt", &UIManager::ui_1_txt)
+          .addRef("ui_2_txt", &UIManager::ui_2_txt)
+          .addRef("ui_3_txt", &UIManager::ui_3_txt)
+          .addRef("ui_4_txt", &UIManager::ui_4_txt)
+          .addRef("ui_5_txt", &UIManager::ui_5_txt)
+          .addRef("ui_6_txt", &UIManager::ui_6_txt)
+          .addRef("ui_7_txt", &UIManager::ui_7_txt)
+          .addRef("ui_8_txt", &UIManager::ui_8_txt)
+          .addRef("ui_10_txt", &UIManager::ui_10_txt)
+          .addRef("ui_11_txt", &UIManager::ui_11_txt)
+          .addRef("ui_12_txt", &UIManager::ui_12_txt)
+          .addRef("ui_13_txt", &UIManager::ui_13_txt)
+          .addRef("ui_14_txt", &UIManager::ui_14_txt)
+          .addRef("ui_15_txt", &UIManager::ui_15_txt)
+          .addRef("ui_16_txt", &UIManager::ui_16_txt)
+          .addRef("ui_17_txt", &UIManager::ui_17_txt)
+          .addRef("mart_txt", &UIManager::mart_txt)
+          .add("interstitia_num", &UIManager::interstitia_num)
+          .add("s_t_index", &UIManager::s_t_index)
+          .list();
+  return list;
+}
+
+const zb::OpList& UIManager::ops() const {
+  static const zb::OpList list = zb::OpTable<UIManager>()
+                                     .add("ShowMessage", &UIManager::ShowMessage)
+                                     .add("SetCoin", &UIManager::SetCoin)
+                                     .add("SetGem", &UIManager::SetGem)
+                                     .add("CheckRewardMission", &UIManager::CheckRewardMission)
+                                     .add("isPopup", &UIManager::isPopup)
+                                     .add("SetTranslate_UI", &UIManager::SetTranslate_UI)
+                                     .add("TutoLogic", &UIManager::TutoLogic)
+                                     .add("HideTuto", &UIManager::HideTuto)
+                                     .add("Start_Talk_Next", &UIManager::Start_Talk_Next)
+                                     .add("Speed_checkDistance", &UIManager::Speed_checkDistance)
+                                     .add("Power_checkDistance", &UIManager::Power_checkDistance)
+                                     .add("Race_checkDistance", &UIManager::Race_checkDistance)
+                                     .add("pvp_checkDistance", &UIManager::pvp_checkDistance)
+                                     .add("info", &UIManager::info)
+                                     .add("x_info", &UIManager::x_info)
+                                     .add("upgrade", &UIManager::upgrade)
+                                     .add("x_upgrade", &UIManager::x_upgrade)
+                                     .add("tekbepop", &UIManager::tekbepop)
+                                     .add("x_tekbepop", &UIManager::x_tekbepop)
+                                     .add("itempop", &UIManager::itempop)
+                                     .add("x_itempop", &UIManager::x_itempop)
+                                     .add("speedpop", &UIManager::speedpop)
+                                     .add("x_speedpop", &UIManager::x_speedpop)
+                                     .add("powerpop", &UIManager::powerpop)
+                                     .add("x_powerpop", &UIManager::x_powerpop)
+                                     .add("racepop", &UIManager::racepop)
+                                     .add("x_racepop", &UIManager::x_racepop)
+                                     .add("pvppop", &UIManager::pvppop)
+                                     .add("x_pvppop", &UIManager::x_pvppop)
+                                     .add("env", &UIManager::env)
+                                     .add("x_env", &UIManager::x_env)
+                                     .add("chulcheck", &UIManager::chulcheck)
+                                     .add("x_chulcheck", &UIManager::x_chulcheck)
+                                     .add("adspop", &UIManager::adspop)
+                                     .add("x_adspop", &UIManager::x_adspop)
+                                     .add("missionpop", &UIManager::missionpop)
+                                     .add("x_missionpop", &UIManager::x_missionpop)
+                                     .add("gachapop", &UIManager::gachapop)
+                                     .add("x_gachapop", &UIManager::x_gachapop)
+                                     .add("fr", &UIManager::fr)
+                                     .add("x_fr", &UIManager::x_fr)
+                                     .add("conpop", &UIManager::conpop)
+                                     .add("x_ending", &UIManager::x_ending)
+                                     .add("notice_ok", &UIManager::notice_ok)
+                                     .add("PresentPop_ok", &UIManager::PresentPop_ok)
+                                     .add("earn", &UIManager::earn)
+                                     .list();
+  return list;
+}
+
+void UIManager::Start() {
+  SetTranslate_UI();
+
+  zb::Scene& s = scene();
+  auto byTag = [&s](const char* tag) { return s.FindWithTag(tag); };
+  auto component = []<class T>(zb::SceneObject* o, T*& out) {
+    if (!out && o) out = o->GetComponent<T>();
+  };
+  component(byTag("touch_manager"), aTouchManager);
+  component(byTag("gamemanager"), aGameManager);
+  component(byTag("ui_manager"), aUIManager);
+  component(byTag("deokki"), aDeokki);
+  if (!aItemManager) aItemManager = byTag("item_manager");
+  if (!aAdsManager) aAdsManager = s.FindObjectOfType<AdsManager>(true);
+  if (auto* b = gameObject().child("Back")) Back = b;
+  if (auto* b = gameObject().child("Back_dark")) Back_dark = b;
+
+  SetCoin();
+  SetGem();
+
+  if (!GameVar.GAME_FIRST_NOTICE) {
+    if (aDeokki) aDeokki->Set_Deoki_first_position();
+    Show(Canvas_obj, false);
+    Show(TalkBox, true);
+    SayTalk("mom", kTalkFirst);
+  }
+}
+
+// --- amounts and messages
+
+void UIManager::SetCoin() {
+  SetLabel(coin_txt, GameVar.COIN.isZero() ? GameVar.COIN.toString()
+                                           : GameVar.GetGoldText(GameVar.COIN));
+}
+
+void UIManager::SetGem() { SetLabel(gem_txt, GroupDigits(GameVar.GEM)); }
+
+void UIManager::ShowMessage(int s, std::string m) {
+  if (s == 2)
+    PlaySound("alam");
+  else if (s == 1)
+    PlaySound("checkpoint");
+  if (!MessageObj) return;
+  // Off and on again, so its show-and-hide cycle restarts under the new text.
+  MessageObj->SetActive(false);
+  MessageObj->SetActive(true);
+  scene().SendMessage(MessageObj, "SetText", {m});
+}
+
+void UIManager::CheckRewardMission() {
+  std::string claimable;
+  bool ok = amissionpop && scene().SendMessage(amissionpop, "isis", {}, &claimable);
+  Show(notice, ok && claimable == "true");
+}
+
+bool UIManager::isPopup() const {
+  return (UpgradePop && UpgradePop->activeSelf()) || (Env && Env->activeSelf());
+}
+
+void UIManager::SetTranslate_UI() {
+  const std::pair<zb::Label*, const char*> captions[] = {
+      {ui_1_txt, "속도전"},   {ui_2_txt, "파워전"},      {ui_3_txt, "대회"},
+      {ui_4_txt, "PvP"},      {ui_5_txt, "내정보"},      {ui_6_txt, "강화"},
+      {ui_7_txt, "파츠"},     {ui_8_txt, "아이템"},      {ui_10_txt, "뽑기"},
+      {ui_11_txt, "광고"},    {ui_12_txt, "출석"},       {ui_13_txt, "업적"},
+      {ui_14_txt, "설정"},    {ui_15_txt, "자동"},       {ui_16_txt, "파츠강화랭킹"},
+      {ui_17_txt, "친구"},    {mart_txt, "덕봉식당"},
+  };
+  for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
+  // Each place HUD's give-up button.
+  for (zb::SceneObject* place : {race_ui_obj, pvp_ui_obj, speed_ui_obj}) {
+    zb::SceneObject* txt = place ? place->Find("left_btn/4/txt") : nullptr;
+    if (auto* label = txt ? txt->GetComponent<zb::Label>() : nullptr)
+      label->text = GameVar.Translate("포기");
+  }
+}
+
+// --- the tutorial pointer
+
+void UIManager::TutoLogic() {
+  if (GameVar.ZUR_SPEED_LV < GameVar.TUTO_LIMIT) StartCoroutine(TutoRoutine());
+}
+
+zb::Routine UIManager::TutoRoutine() {
+  co_await zb::Wait(1.5f);
+  PlaySound("wear");
+  Show(TutoObj, true);
+}
+
+void UIManager::HideTuto() { Show(TutoObj, false); }
+
+// --- the opening talk
+
+void UIManager::SayTalk(const char* speaker, const char* text) {
+  if (!TalkBox) return;
+  zb::SceneObject* mom = TalkBox->child("mom");
+  zb::SceneObject* sun = TalkBox->child("sun");
+  zb::SceneObject* who = std::string_view(speaker) == "mom" ? mom : sun;
+  Show(who == mom ? sun : mom, false);
+  Show(who, true);
+  zb::SceneObject* txt = who ? who->child("txt") : nullptr;
+  if (auto* label = txt ? txt->GetComponent<zb::Label>() : nullptr)
+    label->text = GameVar.Translate(text);
+}
+
+void UIManager::Start_Talk_Next() {
+  if (s_t_index > static_cast<int>(kTalk.size())) return;  // the talk is over
+  PlaySound("button");
+  int step = s_t_index++;
+  if (step < static_cast<int>(kTalk.size())) {
+    SayTalk(kTalk[step].speaker, kTalk[step].text);
+    return;
+  }
+  GameVar.GAME_FIRST_NOTICE = true;
+  if (aDeokki) aDeokki->Set_Deoki_orizin_position();
+  Show(Canvas_obj, true);
+  Show(TalkBox, false);
+  TutoLogic();
+  StartCoroutine(StartCuponRoutine());
+}
+
+zb::Routine UIManager::StartCuponRoutine() {
+  co_await zb::Wait(5.0f);
+  if (!PresentPop) co_return;
+  PlaySound("gang_up");
+  PresentPop->SetActive(true);
+}
+
+// --- challenge distance steps
+
+void UIManager::Speed_checkDistance() {}
+void UIManager::Power_checkDistance() {}
+void UIManager::Race_checkDistance() {}
+void UIManager::pvp_checkDistance() {}
+
+// --- popups
+
+void UIManager::PlaySound(const char* name) {
+  SoundManager::Play(scene(), name);
+}
+
+void UIManager::CountOpening() {
+  if (InterstitialRule::Count(interstitia_num) && !GameVar.REMOVE_ADS && aAdsManager)
+    aAdsManager->Show_Orvo_interstitial();
+}
+
+void UIManager::OpenPopup(zb::SceneObject* popup) {
+  PlaySound("button");
+  Show(popup, true);
+  Show(Back, true);
+}
+
+void UIManager::ClosePopup(zb::SceneObject* popup) {
+  PlaySound("button");
+  Show(popup, false);
+  Show(Back, false);
+}
+
+void UIManager::SaveGame() { GameVar.Save(); }
+
+void UIManager::info() {
+  CountOpening();
+  OpenPopup(InfoPop);
+}
+
+void UIManager::x_info() {
+  ClosePopup(InfoPop);
+  SaveGame();
+}
+
+void UIManager::upgrade() {
+  CountOpening();
+  OpenPopup(UpgradePop);
+}
+
+void UIManager::x_upgrade() {
+  ClosePopup(UpgradePop);
+  // The tutorial's reward, once per saved game.
+  if (!GameVar.TUTO && GameVar.ZUR_SPEED_LV >= GameVar.TUTO_LIMIT) {
+    GameVar.TUTO = true;
+    ShowMessage(1, GameVar.Translate("튜토리얼 보상 루비 20개 획득"));
+    GameVar.GEM += 20;
+    SetGem();
+    HideTuto();
+  }
+  SaveGame();
+}
+
+void UIManager::tekbepop() {
+  CountOpening();
+  if (GameVar.TEKBE_SHOW) {
+    ShowMessage(2, GameVar.Translate("이미 발송된 택배가 있습니다"));
+    return;
+  }
+  OpenPopup(TekbePop);
+}
+
+void UIManager::x_tekbepop() {
+  ClosePopup(TekbePop);
+  CheckRewardMission();
+  SaveGame();
+}
+
+void UIManager::itempop() {
+  CountOpening();
+  OpenPopup(ItemPop);
+}
+
+void UIManager::x_itempop() {
+  ClosePopup(ItemPop);
+  SaveGame();
+}
+
+void UIManager::speedpop() {
+  if (GameVar.SPEED_COUNING) return;
+  CountOpening();
+  if (GameVar.GOLD_FEVER_TIME) {
+    PlaySound("alam");
+    return;
+  }
+  OpenPopup(SpeedFightPop);
+  GameVar.WIN_SPEED_CHALLENGE = false;
+}
+
+void UIManager::x_speedpop() {
+  ClosePopup(SpeedFightPop);
+  SaveGame();
+}
+
+void UIManager::powerpop() {
+  CountOpening();
+  if (GameVar.GOLD_FEVER_TIME) {
+    PlaySound("alam");
+    return;
+  }
+  OpenPopup(PowerRacePop);
+}
+
+void UIManager::x_powerpop() {
+  ClosePopup(PowerRacePop);
+  SaveGame();
+}
+
+void UIManager::racepop() {
+  CountOpening();
+  if (GameVar.GOLD_FEVER_TIME) {
+    PlaySound("alam");
+    return;
+  }
+  OpenPopup(RacePop);
+}
+
+void UIManager::x_racepop() {
+  ClosePopup(RacePop);
+  SaveGame();
+}
+
+void UIManager::pvppop() {
+  if (GameVar.PVP_COUNING) return;
+  CountOpening();
+  if (GameVar.GOLD_FEVER_TIME) {
+    PlaySound("alam");
+    return;
+  }
+  const char* refusal = nullptr;
+  if (aTouchManager && aTouchManager->SPRINT_TIME)
+    refusal = "스프린트 모드가 끝나면, 도전하세요";
+  else if ((aTouchManager && !aTouchManager->STOP) || GameVar.AUTO)
+    refusal = "전차가 완전히 멈춘후에, 도전하세요";
+  else if (GameVar.TEKBE_SHOW)
+    refusal = "택배를 수령한후에, 도전하세요";
+  else if (GameVar.ZUR_SPEED_LV < 200)
+    refusal = "스피드 Lv.200 이상 필요";
+  if (refusal) {
+    ShowMessage(2, GameVar.Translate(refusal));
+    return;
+  }
+  OpenPopup(PvpPop);
+}
+
+void UIManager::x_pvppop() {
+  ClosePopup(PvpPop);
+  SaveGame();
+}
+
+void UIManager::env() {
+  CountOpening();
+  OpenPopup(Env);
+}
+
+void UIManager::x_env() {
+  ClosePopup(Env);
+  SaveGame();
+}
+
+void UIManager::chulcheck() {
+  if (!zb::networkReachable()) {
+    ShowMessage(2, GameVar.Translate("인터넷 연결을 확인하세요"));
+    return;
+  }
+  CountOpening();
+  OpenPopup(ChulCheck);
+}
+
+void UIManager::x_chulcheck() {
+  ClosePopup(ChulCheck);
+  SaveGame();
+}
+
+void UIManager::adspop() {
+  CountOpening();
+  OpenPopup(AdsPop);
+}
+
+void UIManager::x_adspop() {
+  ClosePopup(AdsPop);
+  CheckRewardMission();
+  SaveGame();
+}
+
+void UIManager::missionpop() {
+  CountOpening();
+  OpenPopup(MissionPop);
+}
+
+void UIManager::x_missionpop() {
+  ClosePopup(MissionPop);
+  CheckRewardMission();
+  SaveGame();
+}
+
+void UIManager::gachapop() {
+  CountOpening();
+  OpenPopup(GachaPop);
+}
+
+void UIManager::x_gachapop() {
+  if (aItemManager) scene().SendMessage(aItemManager, "SetItems");
+  ClosePopup(GachaPop);
+  CheckRewardMission();
+  SaveGame();
+}
+
+void UIManager::fr() {
+  CountOpening();
+  OpenPopup(Fr);
+}
+
+void UIManager::x_fr() {
+  if (aItemManager) scene().SendMessage(aItemManager, "SetItems");
+  ClosePopup(Fr);
+  CheckRewardMission();
+  SaveGame();
+}
+
+void UIManager::conpop() {
+  PlaySound("button");
+  Show(ConPop, true);
+  if (ConPop) scene().SendMessage(ConPop, "SetSort", {"gangwha_rate"});
+}
+
+void UIManager::x_ending() {
+  Show(Ending, false);
+  SaveGame();
+}
+
+void UIManager::notice_ok() {
+  PlaySound("button");
+  Show(NoticeObj, false);
+}
+
+void UIManager::PresentPop_ok() {
+  PlaySound("button");
+  Show(PresentPop, false);
+}
+
+void UIManager::earn() { PlaySound("button"); }
