@@ -1,6 +1,66 @@
-#include <cstdio>
+// zurbike: the game in a window, or `zurbike console` for the same game driven line by line.
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <random>
 
-int main() {
-  std::fprintf(stderr, "zurbike: not built yet\n");
+#include "app/CommandLine.h"
+#include "app/Console.h"
+#include "app/GameSession.h"
+
+namespace {
+
+std::uint64_t freshSeed() {
+  std::random_device device;
+  return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+int runConsole(zb::GameSession& session) {
+  const zb::Options& o = session.options();
+  std::ifstream file;
+  if (!o.script.empty()) {
+    file.open(o.script);
+    if (!file) {
+      std::cerr << "zurbike: cannot read the script " << o.script << "\n";
+      return 2;
+    }
+  }
+  session.startConsole();
+  bool startFailed = !session.lastError().empty();
+  if (startFailed) std::cerr << "zurbike: " << session.lastError() << "\n";
+  zb::Console console(session, std::cout);
+  int status = console.run(o.script.empty() ? std::cin : file);
+  // The end of the input is the application quitting, which saves; an exit routine the game
+  // ran itself has saved already.
+  if (!session.quitRequested()) session.notifyQuit();
+  return startFailed ? 1 : status;
+}
+
+int runWindow(zb::GameSession&) {
+  std::cerr << "zurbike: the window is not built in yet; run `zurbike console` for the "
+               "headless game\n";
   return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = zb::parseCommandLine(args, [](const char* n) { return std::getenv(n); }, freshSeed);
+  if (!parsed.ok) {
+    std::cerr << "zurbike: " << parsed.message << "\n";
+    return parsed.exitStatus;
+  }
+  const zb::Options& o = parsed.options;
+  if (o.face == zb::Face::Help) {
+    std::cout << zb::helpText();
+    return 0;
+  }
+  std::string error;
+  if (!zb::ensureDirectory(o.dataDir, &error)) {
+    std::cerr << "zurbike: " << error << "\n";
+    return 2;
+  }
+  zb::GameSession session(o);
+  return o.face == zb::Face::Console ? runConsole(session) : runWindow(session);
 }

@@ -1,0 +1,349 @@
+#include "app/Console.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "app/ConsoleSyntax.h"
+#include "app/GameSession.h"
+#include "engine/Button.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Label.h"
+#include "state/GameVar.h"
+
+namespace zb {
+
+namespace {
+
+// What a target's owner part names: the record, or the first component of that class.
+struct Owner {
+  void* object = nullptr;
+  const FieldList* fields = nullptr;
+  const OpList* ops = nullptr;
+};
+
+bool findOwner(const Scene& scene, const std::string& name, Owner& out, std::string& error) {
+  if (name == "GameVar") {
+    out = {&GameVar, &GameVarRecord::fields(), &GameVarRecord::ops()};
+    return true;
+  }
+  Component* c = findFirstComponent(scene, name);
+  if (!c) {
+    error = "no component " + name + " in the scene";
+    return false;
+  }
+  // Component is the first base of every component type: its address is the owner's.
+  out = {static_cast<void*>(c), &c->fields(), &c->ops()};
+  return true;
+}
+
+// The field a target names, with its element index checked against the field's shape.
+bool findField(const Scene& scene, const Target& t, Owner& owner, const FieldInfo*& field,
+               std::string& error) {
+  if (!findOwner(scene, t.owner, owner, error)) return false;
+  field = zb::findField(*owner.fields, t.member);
+  if (!field) {
+    error = "no field " + t.owner + "." + t.member;
+    return false;
+  }
+  if (field->length > 0 && t.index < 0) {
+    error = t.owner + "." + t.member + " has " + std::to_string(field->length) +
+            " elements: give an index, " + t.member + "[i]";
+    return false;
+  }
+  if (field->length == 0 && t.index >= 0) {
+    error = t.owner + "." + t.member + " has no elements";
+    return false;
+  }
+  if (t.index >= field->length && field->length > 0) {
+    error = "index " + std::to_string(t.index) + " out of range: " + t.owner + "." + t.member +
+            " has " + std::to_string(field->length) + " elements";
+    return false;
+  }
+  return true;
+}
+
+bool readTarget(std::string_view text, Target& t, std::string& error) {
+  return parseTarget(text, t, &error);
+}
+
+// A count of frames from seconds of play, whole frames to the nearest.
+bool framesFor(const std::string& text, long& frames, std::string& error) {
+  double seconds = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  double limit = static_cast<double>(Console::kMaxFrames) * Console::kFrameSeconds;
+  if (text.empty() || ec != std::errc() || p != text.data() + text.size() ||
+      !std::isfinite(seconds) || seconds < 0 || seconds > limit) {
+    error = "expected seconds from 0 to " + std::to_string(static_cast<long>(limit)) + ", got " +
+            text;
+    return false;
+  }
+  frames = std::lround(seconds * 60.0);
+  return true;
+}
+
+bool readCount(const std::string& text, long lo, long hi, long& out, std::string& error) {
+  long v = 0;
+  auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || p != text.data() + text.size() || v < lo || v > hi) {
+    error = "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi) +
+            ", got " + text;
+    return false;
+  }
+  out = v;
+  return true;
+}
+
+// Where a tap lands: the lower middle of the screen, nearest its centre first, so a tap hits
+// the road in front of the hero unless a button covers that spot.
+const std::vector<Vec2>& tapGrid() {
+  static const std::vector<Vec2> grid = [] {
+    std::vector<Vec2> g;
+    for (float y = 720; y <= 1160; y += 40)
+      for (float x = 120; x <= 600; x += 40) g.push_back({x, y});
+    const Vec2 centre{360, 940};
+    std::stable_sort(g.begin(), g.end(), [&](Vec2 a, Vec2 b) {
+      return (a - centre).length() < (b - centre).length();
+    });
+    return g;
+  }();
+  return grid;
+}
+
+}  // namespace
+
+Console::Console(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
+
+bool Console::finished() const { return session_.quitRequested(); }
+
+int Console::run(std::istream& in) {
+  std::string line;
+  while (!finished() && std::getline(in, line)) runLine(line);
+  return anyFailed_ ? 1 : 0;
+}
+
+bool Console::runLine(std::string_view line) {
+  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string_view::npos || line[first] == '#') return true;
+  line.remove_prefix(first);
+  std::size_t end = line.find_first_of(" \t");
+  std::string command(line.substr(0, end));
+  std::string_view rest = end == std::string_view::npos ? std::string_view{} : line.substr(end + 1);
+  // echo answers its text as written; every other command reads words.
+  if (command == "echo") {
+    answer(rest);
+    return true;
+  }
+  Args args;
+  std::string error;
+  if (!splitArguments(rest, args, &error)) return fail(error);
+  return dispatch(command, args);
+}
+
+bool Console::dispatch(const std::string& command, const Args& args) {
+  if (command == "get") return get(args);
+  if (command == "set") return set(args);
+  if (command == "call") return callOp(args);
+  if (command == "wait") return wait(args);
+  if (command == "frames") return frames(args);
+  if (command == "tap") return tap(args);
+  if (command == "press") return press(args, false);
+  if (command == "hold") return press(args, true);
+  if (command == "text") return text(args);
+  if (command == "shown") return shown(args);
+  if (command == "screenshot") return screenshot(args);
+  if (command == "restart") return restart(args);
+  return fail("unknown command: " + command);
+}
+
+bool Console::get(const Args& args) {
+  if (args.size() != 1) return fail("usage: get Owner.field or get Owner.field[i]");
+  Target t;
+  Owner owner;
+  const FieldInfo* field = nullptr;
+  std::string error;
+  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
+    return fail(error);
+  answer(oneLine(field->get(owner.object, std::max(t.index, 0))));
+  return true;
+}
+
+bool Console::set(const Args& args) {
+  if (args.size() != 2) return fail("usage: set Owner.field VALUE (quote a value with blanks)");
+  Target t;
+  Owner owner;
+  const FieldInfo* field = nullptr;
+  std::string error;
+  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
+    return fail(error);
+  if (!field->set) return fail(args[0] + " cannot be set");
+  if (!field->set(owner.object, std::max(t.index, 0), args[1]))
+    return fail("bad value for " + args[0] + ": " + oneLine(args[1]));
+  return true;
+}
+
+bool Console::callOp(const Args& args) {
+  if (args.empty()) return fail("usage: call Owner.operation ARGS...");
+  Target t;
+  Owner owner;
+  std::string error;
+  if (!readTarget(args[0], t, error)) return fail(error);
+  if (t.index >= 0) return fail("an operation takes no index: " + args[0]);
+  if (!findOwner(session_.scene(), t.owner, owner, error)) return fail(error);
+  const OpInfo* op = findOp(*owner.ops, t.member);
+  if (!op) return fail("no operation " + args[0]);
+  std::string result;
+  if (!op->invoke(owner.object, Args(args.begin() + 1, args.end()), &result, &error))
+    return fail(error);
+  if (op->hasResult) answer(oneLine(result));
+  return true;
+}
+
+bool Console::wait(const Args& args) {
+  if (args.size() != 1) return fail("usage: wait SECONDS");
+  long n = 0;
+  std::string error;
+  if (!framesFor(args[0], n, error)) return fail(error);
+  runFrames(n);
+  return true;
+}
+
+bool Console::frames(const Args& args) {
+  if (args.size() != 1) return fail("usage: frames N");
+  long n = 0;
+  std::string error;
+  if (!readCount(args[0], 0, kMaxFrames, n, error)) return fail(error);
+  runFrames(n);
+  return true;
+}
+
+bool Console::tap(const Args& args) {
+  if (args.size() > 1) return fail("usage: tap [N]");
+  long n = 1;
+  std::string error;
+  if (args.size() == 1 && !readCount(args[0], 1, 100, n, error)) return fail(error);
+  Scene& scene = session_.scene();
+  const Vec2* spot = nullptr;
+  for (const Vec2& p : tapGrid()) {
+    SceneObject* hit = scene.Raycast(p);
+    if (!hit || hit->tag != "UI") {
+      spot = &p;
+      break;
+    }
+  }
+  if (!spot) return fail("no point of the road is free of UI to tap");
+  // Pressed and released before the frame: the frame sees them begin, the next one end.
+  for (long i = 0; i < n; ++i) {
+    int id = nextTouchId_++;
+    scene.input().press(id, *spot);
+    scene.input().release(id, *spot);
+  }
+  runFrames(1);
+  return true;
+}
+
+bool Console::press(const Args& args, bool hold) {
+  if (hold ? args.size() != 2 : (args.empty() || args.size() > 2))
+    return fail(hold ? "usage: hold Owner.operation SECONDS" : "usage: press Owner.operation [ARG]");
+  Target t;
+  std::string error;
+  if (!readTarget(args[0], t, error)) return fail(error);
+  if (t.index >= 0) return fail("an operation takes no index: " + args[0]);
+  long held = 0;
+  if (hold && !framesFor(args[1], held, error)) return fail(error);
+  std::optional<std::string_view> arg;
+  if (!hold && args.size() == 2) arg = args[1];
+  Scene& scene = session_.scene();
+  std::optional<Vec2> centre;
+  for (Button* b : scene.findButtons(t.owner, t.member, arg)) {
+    const SceneObject& object = b->gameObject();
+    auto rect = scene.screenRectOf(object);
+    if (rect && scene.isFrontMostAtCentre(object)) {
+      centre = rect->center();
+      break;
+    }
+  }
+  if (!centre)
+    return fail("no visible, uncovered button for " + args[0] +
+                (arg ? " " + oneLine(*arg) : std::string()));
+  int id = nextTouchId_++;
+  scene.input().press(id, *centre);
+  runFrames(1);
+  if (finished()) return true;
+  runFrames(held);
+  if (finished()) return true;
+  scene.input().release(id, *centre);
+  runFrames(1);
+  return true;
+}
+
+bool Console::text(const Args& args) {
+  if (args.size() != 1) return fail("usage: text Owner.field");
+  Target t;
+  Owner owner;
+  const FieldInfo* field = nullptr;
+  std::string error;
+  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
+    return fail(error);
+  if (field->kind == ValueKind::Text) {
+    answer(oneLine(field->get(owner.object, std::max(t.index, 0))));
+    return true;
+  }
+  if (field->kind != ValueKind::Object || !field->target)
+    return fail(args[0] + " is neither a text nor a scene object");
+  SceneObject* object = field->target(owner.object);
+  if (!object) return fail(args[0] + " refers to nothing");
+  Label* label = object->GetComponentInChildren<Label>(true);
+  if (!label) return fail(args[0] + " has no label");
+  answer(oneLine(label->text));
+  return true;
+}
+
+bool Console::shown(const Args& args) {
+  if (args.size() != 1) return fail("usage: shown Owner.field");
+  Target t;
+  Owner owner;
+  const FieldInfo* field = nullptr;
+  std::string error;
+  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
+    return fail(error);
+  if (field->kind != ValueKind::Object || !field->target)
+    return fail(args[0] + " is not a scene object");
+  SceneObject* object = field->target(owner.object);
+  if (!object) return fail(args[0] + " refers to nothing");
+  answer(object->activeInHierarchy() ? "true" : "false");
+  return true;
+}
+
+bool Console::screenshot(const Args& args) {
+  if (args.size() != 1) return fail("usage: screenshot FILE.png");
+  return fail("screenshot unavailable");
+}
+
+bool Console::restart(const Args& args) {
+  if (!args.empty()) return fail("restart takes no arguments");
+  session_.restart();
+  if (!session_.lastError().empty()) return fail("restart: " + session_.lastError());
+  return true;
+}
+
+void Console::runFrames(long count) {
+  for (long i = 0; i < count && !finished(); ++i) session_.step(kFrameSeconds);
+}
+
+void Console::answer(std::string_view text) {
+  out_ << text << '\n';
+  out_.flush();
+}
+
+bool Console::fail(std::string_view reason) {
+  anyFailed_ = true;
+  out_ << "error: " << oneLine(reason) << '\n';
+  out_.flush();
+  return false;
+}
+
+}  // namespace zb

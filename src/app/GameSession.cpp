@@ -1,0 +1,66 @@
+#include "app/GameSession.h"
+
+#include "engine/Random.h"
+#include "shell/StartUp.h"
+#include "state/GameVar.h"
+#include "state/LanguageChoice.h"
+
+namespace zb {
+
+GameSession::GameSession(const Options& options)
+    : options_(options),
+      deviceLanguage_(options.lang.empty() ? desktopLocale() : options.lang) {
+  rng().seed(options_.seed);
+  setStartUpEnvironment({options_.dataDir, deviceLanguage_});
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::setAudio(AudioBackend* audio) { scene_.setAudio(audio); }
+
+void GameSession::startLogo() {
+  lastError_.clear();
+  loadScene("logo");
+}
+
+void GameSession::startConsole() {
+  lastError_.clear();
+  startUpLoad();
+  loadScene("game");
+}
+
+void GameSession::step(float dt) { scene_.step(dt); }
+
+void GameSession::notifyPause(bool paused) { scene_.notifyApplicationPause(paused); }
+void GameSession::notifyFocus(bool focused) { scene_.notifyApplicationFocus(focused); }
+void GameSession::notifyQuit() { scene_.notifyApplicationQuit(); }
+bool GameSession::quitRequested() const { return scene_.quitRequested(); }
+
+void GameSession::restart() {
+  lastError_.clear();
+  notifyQuit();
+  // The device's clock runs on through a restart; only the game starts over.
+  const VirtualClock clock = scene_.clock();
+  scene_.clear();
+  scene_.time() = Time{};
+  scene_.clock() = clock;
+  GameVar = GameVarRecord{};
+  rng().seed(options_.seed);
+  startUpLoad();
+  loadScene("game");
+}
+
+void GameSession::startUpLoad() {
+  std::string error;
+  if (!RunStartUpLoad(&error)) lastError_ = "the saved game is kept in memory only: " + error;
+}
+
+bool GameSession::loadScene(const std::string& name) {
+  std::string error;
+  if (scene_.loadSceneNow(name, &error)) return true;
+  if (!lastError_.empty()) lastError_ += "; ";
+  lastError_ += "scene " + name + " did not load: " + error;
+  return false;
+}
+
+}  // namespace zb
