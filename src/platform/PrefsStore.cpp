@@ -74,12 +74,8 @@ Opened openAndCheck(const std::string& target) {
   if (rc != SQLITE_OK) return bad(rc, "cannot open preferences");
   // A second copy of the game may hold the file for a moment.
   sqlite3_busy_timeout(o.db, 2000);
-  rc = sqlite3_exec(o.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return bad(rc, "cannot set the journal");
-  // Every commit reaches the disk, so even power loss keeps the last save.
-  rc = sqlite3_exec(o.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return bad(rc, "cannot set the sync mode");
 
+  // Checked before anything is written, so a file that is not ours stays as it was.
   sqlite3_stmt* check = nullptr;
   rc = sqlite3_prepare_v2(o.db, "PRAGMA quick_check", -1, &check, nullptr);
   if (rc != SQLITE_OK) return bad(rc, "cannot check preferences");
@@ -89,12 +85,23 @@ Opened openAndCheck(const std::string& target) {
   sqlite3_finalize(check);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) return bad(rc, "preferences check failed");
   if (!sound) return bad(SQLITE_CORRUPT, "preferences check failed");
+  sqlite3_stmt* shape = nullptr;
+  rc = sqlite3_prepare_v2(o.db, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &shape, nullptr);
+  sqlite3_finalize(shape);
+  if (rc != SQLITE_OK) {
+    // No table yet is a new store; a table of another shape is not ours to read.
+    rc = sqlite3_exec(o.db,
+                      "CREATE TABLE prefs ("
+                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+                      nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return bad(rc, "preferences table unreadable");
+  }
 
-  rc = sqlite3_exec(o.db,
-                    "CREATE TABLE IF NOT EXISTS prefs ("
-                    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
-                    nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return bad(rc, "cannot create the preferences table");
+  rc = sqlite3_exec(o.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return bad(rc, "cannot set the journal");
+  // Every commit reaches the disk, so even power loss keeps the last save.
+  rc = sqlite3_exec(o.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return bad(rc, "cannot set the sync mode");
   o.result = OpenResult::Ok;
   return o;
 }
@@ -180,7 +187,7 @@ bool PrefsStore::openFile(const std::string& path) {
       lastError_ = "cannot move the damaged preferences aside: " + ec.message();
       break;
     }
-    // The journal files belong to the damaged copy; beside it they keep it readable.
+    // Journal files left behind belong to the damaged copy, never to the fresh file.
     for (const char* suffix : {"-wal", "-shm"}) {
       std::error_code e2;
       if (fs::exists(path + suffix, e2)) fs::rename(path + suffix, dst + suffix, e2);
