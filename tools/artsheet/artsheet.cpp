@@ -6,6 +6,9 @@
 // by '+': "base.svg+over.svg+wheel.svg:x:y[:scale[:deg]]". The first layer sets the stack's
 // canvas; a layer with coordinates is drawn centred at (x, y) of that canvas, scaled and
 // turned clockwise, the way the game places the wheels. Cells are printed to stdout in order.
+//
+// Not a CMake target yet; built by hand:
+//   g++ -std=c++20 -O2 tools/artsheet/artsheet.cpp $(pkg-config --cflags --libs sdl2 SDL2_image) -o /tmp/artsheet
 #include <SDL.h>
 #include <SDL_image.h>
 
