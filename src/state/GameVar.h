@@ -234,11 +234,13 @@ struct GameVarRecord {
   int GetBesu(int lv);
   int GetRate(int lv) const;
 
-  // --- upgrade price step of the speed line (UpgradePrices.cpp) ---
+  // --- upgrade price steps (UpgradePrices.cpp) ---
+  // The step of the speed line; the other four lines' steps belong to UpgradePop.
   BigAmount GetDawii_1() const;
-  // The step shared by all five lines: 1 + sum over i = 1..level/nDiv of
-  // (level/qDiv * i) * (c * i^e), in closed form so huge levels cost nothing.
-  static BigAmount price_step(const BigAmount& level, int nDiv, int qDiv, int c, int e);
+  // The price step of upgrade line 1..5 (speed, HP, recovery, sprint duration, sprint chance)
+  // at `level`: 1 + sum over i = 1..level/n of (level/q * i) * (c * i^e), with the line's n, q,
+  // c and e. Exact at any level. A line outside 1..5 gives 1.
+  static BigAmount upgrade_step(int line, const BigAmount& level);
 
   // --- pulling-load table (PullingLoad.cpp) ---
   BigAmount get_Gamso_Amount_Power();

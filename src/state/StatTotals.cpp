@@ -19,12 +19,15 @@ int item(const GameVarRecord& g, int k) {
   return g.item_num[k] >= 1 ? g.*besu[k - 2] : 10;
 }
 
-int booster(const GameVarRecord& g) { return g.item_lv[1] >= 1 ? 2 * g.item_lv[1] : 1; }
+// Wide, so a level or multiplier set by hand cannot overflow before the big product.
+long long booster(const GameVarRecord& g) {
+  return g.item_lv[1] >= 1 ? 2LL * g.item_lv[1] : 1;
+}
 
 // Bike part k (1..32) in tenths; parts not yet owned count as 1.
-int part(const GameVarRecord& g, int k) {
+long long part(const GameVarRecord& g, int k) {
   if (g.bupum_index < k) return 10;
-  int m = g.bupum_besu[k];
+  const long long m = g.bupum_besu[k];
   return g.bupum_level[k] >= g.POKJU_LIMIT ? m * g.POKJU_BESU : m;
 }
 
@@ -39,7 +42,7 @@ void GameVarRecord::zur_speed_big(const BigAmount& base) {
   BigAmount t = base * stand2(*this) * stand3(*this) * stand4(*this) * booster(*this);
   for (int k = 1; k <= 32; ++k) t *= part(*this, k);
   t *= friendFactor(FR_3);
-  // Each division truncates on its own, so the steps cannot be merged into one.
+  // Eleven truncating steps, 10^33 in all: the 32 part factors and the friend factor in tenths.
   for (int i = 0; i < 8; ++i) t /= 1000;
   t /= 100;
   t /= 1000;

@@ -23,14 +23,24 @@ BigAmount powerSum(const BigAmount& n, int p) {
   return S[p];
 }
 
+struct Line {
+  int nDiv, qDiv, c, e;
+};
+
+// Speed; HP; recovery; sprint duration; sprint chance.
+constexpr Line kLines[] = {{50, 400, 3, 2}, {30, 100, 3, 3}, {30, 100, 3, 3}, {45, 20, 800, 5},
+                           {45, 20, 800, 5}};
+
 }  // namespace
 
-BigAmount GameVarRecord::price_step(const BigAmount& level, int nDiv, int qDiv, int c, int e) {
-  const BigAmount n = level / nDiv;
+BigAmount GameVarRecord::upgrade_step(int line, const BigAmount& level) {
+  if (line < 1 || line > 5) return 1;
+  const Line& l = kLines[line - 1];
+  const BigAmount n = level / l.nDiv;
   if (n < 1) return 1;
-  const BigAmount q = level / qDiv;
+  const BigAmount q = level / l.qDiv;
   // (q*i) * (c*i^e) summed over i is q*c times the sum of i^(e+1).
-  return BigAmount(1) + q * c * powerSum(n, e + 1);
+  return BigAmount(1) + q * l.c * powerSum(n, l.e + 1);
 }
 
-BigAmount GameVarRecord::GetDawii_1() const { return price_step(ZUR_SPEED_LV, 50, 400, 3, 2); }
+BigAmount GameVarRecord::GetDawii_1() const { return upgrade_step(1, ZUR_SPEED_LV); }
