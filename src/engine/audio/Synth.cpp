@@ -90,8 +90,11 @@ void Mix::add(const Tone& tone, float at, float pan) {
   double filtered = 0.0;
   for (std::size_t i = 0; i < frames; ++i) {
     const float t = static_cast<float>(i) / kSampleRate;
-    const double along = tone.held > 0.0f ? std::min(t / tone.held, 1.0f) : 1.0;
-    double freq = tone.freq * std::exp(logGlide * along);
+    double freq = tone.freq;
+    if (logGlide != 0.0) {
+      const double along = tone.held > 0.0f ? std::min(t / tone.held, 1.0f) : 1.0;
+      freq *= std::exp(logGlide * along);
+    }
     if (tone.vibratoSemitones != 0.0f) {
       freq *= std::pow(2.0, tone.vibratoSemitones * std::sin(kTwoPi * tone.vibratoHz * t) / 12.0);
     }

@@ -60,7 +60,7 @@ class Mix {
  public:
   explicit Mix(int channels = 1, float loopSeconds = 0.0f);
 
-  void add(const Tone& tone, float at, float pan = 0.0f);
+  void add(const Tone& tone, float at = 0.0f, float pan = 0.0f);
   void add(const Sequence& sequence, float at);
 
   float seconds() const;

@@ -1,0 +1,150 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/audio/Pcm.h"
+#include "engine/audio/PitchStep.h"
+
+namespace zb::sdl {
+
+namespace {
+constexpr int kChannels = 32;
+}
+
+SdlAudio::SdlAudio(SoundBank& bank, std::string* error) : bank_(bank) {
+  auto fail = [&](const char* what) {
+    if (error) *error = std::string(what) + ": " + SDL_GetError();
+  };
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    fail("no audio");
+    return;
+  }
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    fail("no audio device");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_QuerySpec(&frequency_, &format_, &channels_);
+  Mix_AllocateChannels(kChannels);
+  channelOwner_.assign(kChannels, 0);
+  open_ = true;
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [pcm, c] : chunks_) Mix_FreeChunk(c.chunk);  // the buffer is ours, not the chunk's
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+float SdlAudio::gainOfDb(float db) {
+  if (!std::isfinite(db) || db <= -80.0f) return 0.0f;
+  return std::min(1.0f, std::pow(10.0f, db / 20.0f));
+}
+
+Mix_Chunk* SdlAudio::chunkFor(const std::string& sound, float pitch) {
+  const Pcm* pcm = bank_.renderSound(sound, pitch);
+  if (!pcm || pcm->samples.empty()) return nullptr;
+  if (auto it = chunks_.find(pcm); it != chunks_.end()) return it->second.chunk;
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm->channels), kSampleRate, format_,
+                        static_cast<Uint8>(channels_), frequency_) < 0)
+    return nullptr;
+  Chunk c;
+  const std::size_t bytes = pcm->samples.size() * sizeof(int16_t);
+  c.data.resize(bytes * std::max(cvt.len_mult, 1));
+  std::memcpy(c.data.data(), pcm->samples.data(), bytes);
+  cvt.buf = c.data.data();
+  cvt.len = static_cast<int>(bytes);
+  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+  c.data.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes);
+  c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
+  if (!c.chunk) return nullptr;
+  return chunks_.emplace(pcm, std::move(c)).first->second.chunk;
+}
+
+void SdlAudio::applyVolume(const VoiceState& v) const {
+  const float gain = std::clamp(v.volume, 0.0f, 1.0f) * (v.music ? musicGain_ : 1.0f);
+  Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+bool SdlAudio::start(Voice id, VoiceState& v) {
+  Mix_Chunk* chunk = chunkFor(v.sound, v.pitch);
+  if (!chunk) return false;
+  // A free channel is chosen here so its volume is set before the first sample plays.
+  int channel = -1;
+  for (int ch = 0; ch < kChannels && channel < 0; ++ch)
+    if (!Mix_Playing(ch)) channel = ch;
+  if (channel < 0) return false;
+  v.channel = channel;
+  applyVolume(v);
+  if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) return false;
+  channelOwner_[channel] = id;
+  return true;
+}
+
+const SdlAudio::VoiceState* SdlAudio::live(Voice voice) const {
+  const auto it = voices_.find(voice);
+  if (it == voices_.end()) return nullptr;
+  const int ch = it->second.channel;
+  if (channelOwner_[ch] != voice || !Mix_Playing(ch)) return nullptr;
+  return &it->second;
+}
+
+AudioBackend::Voice SdlAudio::play(const std::string& sound, float pitch, float volume, bool loop) {
+  if (!open_) return 0;
+  std::erase_if(voices_, [this](const auto& entry) { return !live(entry.first); });
+  VoiceState v{.sound = sound, .pitch = pitch, .volume = volume, .loop = loop, .music = bank_.isMusic(sound)};
+  const Voice id = nextVoice_++;
+  if (!start(id, v)) return 0;
+  voices_.emplace(id, std::move(v));
+  return id;
+}
+
+void SdlAudio::stop(Voice voice) {
+  if (!live(voice)) return;
+  Mix_HaltChannel(voices_.at(voice).channel);
+  voices_.erase(voice);
+}
+
+bool SdlAudio::isPlaying(Voice voice) const { return live(voice) != nullptr; }
+
+void SdlAudio::setPitch(Voice voice, float pitch) {
+  if (!live(voice)) return;
+  VoiceState& v = voices_.at(voice);
+  if (pitchStep(pitch) == pitchStep(v.pitch)) return;
+  // The mixer cannot retune a playing buffer: the voice starts over in its new pitch.
+  Mix_HaltChannel(v.channel);
+  v.pitch = pitch;
+  if (!start(voice, v)) voices_.erase(voice);
+}
+
+void SdlAudio::setVolume(Voice voice, float volume) {
+  if (!live(voice)) return;
+  VoiceState& v = voices_.at(voice);
+  v.volume = volume;
+  applyVolume(v);
+}
+
+void SdlAudio::setMusicVolumeDb(float db) {
+  musicGain_ = gainOfDb(db);
+  if (!open_) return;
+  for (const auto& [id, v] : voices_)
+    if (v.music && live(id)) applyVolume(v);
+}
+
+void SdlAudio::pauseAll(bool paused) {
+  if (!open_) return;
+  if (paused)
+    Mix_Pause(-1);
+  else
+    Mix_Resume(-1);
+}
+
+}  // namespace zb::sdl

@@ -1,0 +1,72 @@
+// Sound through SDL2_mixer: every voice is a mixer channel playing a buffer from the sound bank.
+// Music voices follow the mixer's music volume as well as their own. When no audio device opens
+// the back end stays silent and every call is harmless.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/audio/SoundBank.h"
+
+struct Mix_Chunk;
+
+namespace zb::sdl {
+
+class SdlAudio final : public AudioBackend {
+ public:
+  // Opens the default audio device; `error` (optional) says why it stayed silent.
+  explicit SdlAudio(SoundBank& bank, std::string* error = nullptr);
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+  ~SdlAudio() override;
+
+  bool isOpen() const { return open_; }
+
+  Voice play(const std::string& sound, float pitch, float volume, bool loop) override;
+  void stop(Voice voice) override;
+  bool isPlaying(Voice voice) const override;
+  void setPitch(Voice voice, float pitch) override;
+  void setVolume(Voice voice, float volume) override;
+  void setMusicVolumeDb(float db) override;
+  // While the application is minimised every voice holds where it is.
+  void pauseAll(bool paused);
+
+  // The gain a music voice is scaled by: 10^(dB/20), 0 at -80 dB or below.
+  static float gainOfDb(float db);
+
+ private:
+  struct Chunk {
+    std::vector<uint8_t> data;  // in the device's format; the chunk points into it
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct VoiceState {
+    int channel = -1;
+    std::string sound;
+    float pitch = 1;
+    float volume = 1;
+    bool loop = false;
+    bool music = false;
+  };
+
+  Mix_Chunk* chunkFor(const std::string& sound, float pitch);
+  bool start(Voice id, VoiceState& v);
+  void applyVolume(const VoiceState& v) const;
+  const VoiceState* live(Voice voice) const;
+
+  SoundBank& bank_;
+  bool open_ = false;
+  int frequency_ = 0;
+  uint16_t format_ = 0;
+  int channels_ = 0;
+  float musicGain_ = 1;
+  Voice nextVoice_ = 1;
+  std::map<const Pcm*, Chunk> chunks_;
+  std::unordered_map<Voice, VoiceState> voices_;
+  std::vector<Voice> channelOwner_;  // which voice last started on each mixer channel
+};
+
+}  // namespace zb::sdl
