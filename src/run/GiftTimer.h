@@ -40,4 +40,5 @@ class GiftTimer : public zb::Component {
 
  private:
   void SetFraction(float f);
+  float fill_ = 0;  // the gauge when no image is attached
 };

@@ -145,6 +145,7 @@ class TouchManager : public zb::Component {
   void ShowSpeedEffects();
   void HideSpeedEffects();
   void SetTires(float speed);
+  void SetFill(float f);
   void SetHpText();
   void Payout(float exp, const BigAmount& gold, bool coinSound);
   void PopText(zb::Label* label, zb::Animator* bump, const std::string& text);
@@ -152,4 +153,6 @@ class TouchManager : public zb::Component {
   zb::Routine Decrease();
   zb::Routine TiredRoutine();
   zb::Routine RewardRoutine();
+
+  float hp_fill_ = 0;  // mirrors health_cooldownImg, which may be missing
 };

@@ -19,7 +19,7 @@ class SceneObject;
 
 // The last play of one pitch sound.
 struct PitchSoundInfo {
-  float time = 0;  // game time of the play
+  double time = 0;  // game time of the play
   float pitch = 1;
   bool increase = true;  // direction of the next step
 };
@@ -31,8 +31,12 @@ class SoundManager : public zb::Component {
   const zb::OpList& ops() const override;
 
   // Sound names ("templates"): played as they are / played with the pitch walk.
-  std::vector<std::string> NormalSoundList;
-  std::vector<std::string> PitchSoundList;
+  std::vector<std::string> NormalSoundList = {
+      "alam",  "auto",   "button",    "checkpoint", "cheer",         "cho_speed", "dog",
+      "fail",  "fever",  "find",      "gacha",      "gang_up",       "gun",       "logo_start",
+      "part",  "present", "pvp_enter", "screech",   "shake",         "taza",      "tractor_sound",
+      "train", "wear"};
+  std::vector<std::string> PitchSoundList = {"coin", "bal"};
   std::map<std::string, PitchSoundInfo> useInfoContainer;
   float IgnorePitchSoundInterval = 0.05f;
   float PitchAdd = 0.1f;
@@ -55,5 +59,6 @@ class SoundManager : public zb::Component {
 
  private:
   void PlayByName(std::string name) { PlaySound(name, false); }
+  void PlaySoundOp(std::string name, bool loop) { PlaySound(name, loop); }
   zb::SceneObject* MakeSoundObject(const std::string& name, float pitch, bool loop);
 };

@@ -1,0 +1,79 @@
+#include "run/ReadyText.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/ObjectRef.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "run/GameManager.h"
+#include "run/TouchManager.h"
+#include "shell/SoundManager.h"
+#include "shell/UIManager.h"
+#include "state/GameVar.h"
+
+ZB_REGISTER_COMPONENT(ReadyText);
+
+const zb::FieldList& ReadyText::fields() const {
+  static const zb::FieldList list = zb::FieldTable<ReadyText>()
+      .addRef("aTouchManager", &ReadyText::aTouchManager)
+      .addRef("aUIManager", &ReadyText::aUIManager)
+      .addRef("aGameManager", &ReadyText::aGameManager)
+      .addRef("arace_place", &ReadyText::arace_place)
+      .addRef("apvp_deoki", &ReadyText::apvp_deoki)
+      .addRef("ready_t", &ReadyText::ready_t)
+      .addRef("Go", &ReadyText::Go)
+      .list();
+  return list;
+}
+
+namespace {
+template <class T>
+void findByTag(zb::Scene& s, T*& field, const char* tag) {
+  if (field) return;
+  if (zb::SceneObject* o = s.FindWithTag(tag)) field = o->GetComponent<T>();
+}
+void show(zb::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+}  // namespace
+
+void ReadyText::Awake() {
+  findByTag(scene(), aTouchManager, "touch_manager");
+  findByTag(scene(), aUIManager, "ui_manager");
+  findByTag(scene(), aGameManager, "gamemanager");
+}
+
+void ReadyText::OnEnable() { StartCoroutine(Countdown()); }
+
+zb::Routine ReadyText::Countdown() {
+  const std::string& place = GameVar.place;
+  GameVar.TOUCH_STOP = true;
+  co_await zb::Wait(1);
+
+  show(ready_t, true);
+  if (aTouchManager) aTouchManager->ReadyMan();
+  if (place == "race") {
+    if (aGameManager) aGameManager->RacerReady();
+  } else if (place == "pvp" && apvp_deoki) {
+    scene().SendMessage(apvp_deoki, "ReadyMan");
+  }
+  co_await zb::Wait(2);
+
+  show(ready_t, false);
+  SoundManager::Play(scene(), "gun");
+  show(Go, true);
+  GameVar.TOUCH_STOP = false;
+  if (aTouchManager) aTouchManager->GoMan();
+  // The places' start operations belong to the challenges; reach them by name.
+  if (place == "speed" || place == "power") {
+    if (aUIManager) scene().SendMessage(&aUIManager->gameObject(), "Speed_Game_Start");
+  } else if (place == "race") {
+    if (arace_place) scene().SendMessage(arace_place, "Racer_go");
+  } else if (place == "pvp") {
+    if (arace_place) scene().SendMessage(arace_place, "pvp_go");
+  }
+  co_await zb::Wait(0.3);
+
+  show(Go, false);
+  if (aUIManager) scene().SendMessage(&aUIManager->gameObject(), "Show_giveup_btn");
+  gameObject().SetActive(false);
+}

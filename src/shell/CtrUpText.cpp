@@ -1,0 +1,5 @@
+#include "shell/CtrUpText.h"
+
+#include "engine/ComponentRegistry.h"
+
+ZB_REGISTER_COMPONENT(CtrUpText);
