@@ -15,6 +15,8 @@
 
 namespace zb {
 
+class SceneObject;
+
 enum class ValueKind { Int, Float, Bool, Text, Big, Object, Other };
 
 // The text form of a value type. Specialise for further types (big amounts, references).
@@ -82,6 +84,11 @@ struct FieldInfo {
   int savedCount = -1;  // owner-defined: GameVar saves this many elements (-1: not saved)
   std::function<std::string(const void* owner, int index)> get;
   std::function<bool(void* owner, int index, std::string_view text)> set;
+  // Object-kind fields only: the object referred to (for a component reference, the object
+  // holding that component), and pointing the field at another object (false if it lacks the
+  // component the field wants). Copies of objects use these to keep references inside the copy.
+  std::function<SceneObject*(const void* owner)> target;
+  std::function<bool(void* owner, SceneObject* object)> retarget;
 };
 
 using FieldList = std::vector<FieldInfo>;
@@ -149,6 +156,12 @@ class FieldTable {
     };
     return *this;
   }
+
+  // A reference to a scene object (T = SceneObject) or to a component of type T on one. Its text
+  // is the object's path, "/World/Deokki"; set also reads paths relative to the owner's object
+  // ("kan/img", "../hud"), and "" for none. Defined in engine/ObjectRef.h.
+  template <class T>
+  FieldTable& addRef(std::string name, T* Owner::*member);
 
   FieldTable& addCustom(FieldInfo f) {
     list_.push_back(std::move(f));

@@ -1,0 +1,352 @@
+#include "engine/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+
+namespace zb {
+
+using nlohmann::json;
+
+namespace {
+bool number(const json& j, float& out) {
+  if (!j.is_number()) return false;
+  out = j.get<float>();
+  return true;
+}
+
+bool fail(std::string* error, const std::string& where, const std::string& what) {
+  if (error) *error = where + ": " + what;
+  return false;
+}
+
+bool readKey(const json& k, const std::string& where, Animator::Key& key, std::string* error) {
+  for (const auto& [name, v] : k.items()) {
+    if (name == "t" || name == "path") continue;
+    if (name == "pos" || name == "scale") {
+      float xyz[3] = {0, 0, 0};
+      const bool okSize = v.is_array() && (v.size() == 2 || (name == "pos" && v.size() == 3));
+      if (!okSize) return fail(error, where + "/" + name, "wants a list of 2" + std::string(name == "pos" ? " or 3" : "") + " numbers");
+      for (std::size_t i = 0; i < v.size(); ++i)
+        if (!number(v[i], xyz[i])) return fail(error, where + "/" + name, "wants numbers");
+      if (name == "pos") {
+        key.pos = Vec3{xyz[0], xyz[1], xyz[2]};
+        key.posHasZ = v.size() == 3;
+      } else {
+        key.scale = Vec2{xyz[0], xyz[1]};
+      }
+    } else if (name == "rot") {
+      float r = 0;
+      if (!number(v, r)) return fail(error, where + "/rot", "wants a number");
+      key.rot = r;
+    } else if (name == "sprite") {
+      if (!v.is_string()) return fail(error, where + "/sprite", "wants a text");
+      key.sprite = v.get<std::string>();
+    } else if (name == "active") {
+      if (!v.is_boolean()) return fail(error, where + "/active", "wants true or false");
+      key.active = v.get<bool>();
+    } else if (name == "color") {
+      Color c;
+      if (!v.is_string() || !parseColor(v.get<std::string>(), c))
+        return fail(error, where + "/color", "wants \"#RRGGBB\" or \"#RRGGBBAA\"");
+      key.color = c;
+    } else {
+      return fail(error, where + "/" + name, "unknown key property");
+    }
+  }
+  return true;
+}
+
+bool readClip(const json& c, const std::string& where, Animator::Clip& clip, std::string* error) {
+  if (!c.is_object()) return fail(error, where, "a clip is an object");
+  for (const auto& [name, v] : c.items()) {
+    const std::string at = where + "/" + name;
+    if (name == "name") {
+      if (!v.is_string()) return fail(error, at, "wants a text");
+      clip.name = v.get<std::string>();
+    } else if (name == "length") {
+      if (!number(v, clip.length) || !(clip.length > 0)) return fail(error, at, "wants a number > 0");
+    } else if (name == "loop") {
+      if (!v.is_boolean()) return fail(error, at, "wants true or false");
+      clip.loop = v.get<bool>();
+    } else if (name == "keys") {
+      if (!v.is_array()) return fail(error, at, "wants a list");
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        const json& k = v[i];
+        const std::string kat = at + "/" + std::to_string(i);
+        if (!k.is_object()) return fail(error, kat, "a key is an object");
+        Animator::Key key;
+        if (!k.contains("t") || !number(k["t"], key.t)) return fail(error, kat + "/t", "wants a number");
+        std::string path;
+        if (k.contains("path")) {
+          if (!k["path"].is_string()) return fail(error, kat + "/path", "wants a text");
+          path = k["path"].get<std::string>();
+        }
+        if (!readKey(k, kat, key, error)) return false;
+        auto track = std::find_if(clip.tracks.begin(), clip.tracks.end(),
+                                  [&](const Animator::Track& t) { return t.path == path; });
+        if (track == clip.tracks.end()) {
+          clip.tracks.push_back({path, {}});
+          track = clip.tracks.end() - 1;
+        }
+        track->keys.push_back(std::move(key));
+      }
+    } else if (name == "events") {
+      if (!v.is_array()) return fail(error, at, "wants a list");
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        const json& e = v[i];
+        const std::string eat = at + "/" + std::to_string(i);
+        Animator::Event ev;
+        if (!e.is_object() || !e.contains("t") || !number(e["t"], ev.t))
+          return fail(error, eat + "/t", "wants a number");
+        if (!e.contains("op") || !e["op"].is_string()) return fail(error, eat + "/op", "wants a text");
+        ev.op = e["op"].get<std::string>();
+        if (e.contains("arg")) {
+          if (!e["arg"].is_string()) return fail(error, eat + "/arg", "wants a text");
+          ev.arg = e["arg"].get<std::string>();
+        }
+        clip.events.push_back(std::move(ev));
+      }
+    } else {
+      return fail(error, at, "unknown clip key");
+    }
+  }
+  if (clip.name.empty()) return fail(error, where + "/name", "a clip needs a name");
+  for (auto& t : clip.tracks)
+    std::stable_sort(t.keys.begin(), t.keys.end(),
+                     [](const Animator::Key& a, const Animator::Key& b) { return a.t < b.t; });
+  std::stable_sort(clip.events.begin(), clip.events.end(),
+                   [](const Animator::Event& a, const Animator::Event& b) { return a.t < b.t; });
+  return true;
+}
+
+// The value of one property at time t: held before the first key and after the last,
+// interpolated between.
+template <class T, class Get, class Lerp>
+std::optional<T> sample(const std::vector<Animator::Key>& keys, float t, Get get, Lerp lerp) {
+  const Animator::Key* before = nullptr;
+  const Animator::Key* after = nullptr;
+  for (const auto& k : keys) {
+    if (!get(k)) continue;
+    if (k.t <= t) before = &k;
+    if (k.t >= t && !after) after = &k;
+  }
+  if (!before && !after) return std::nullopt;
+  if (!before) return *get(*after);
+  if (!after || after->t == before->t) return *get(*before);
+  const float u = (t - before->t) / (after->t - before->t);
+  return lerp(*get(*before), *get(*after), u);
+}
+
+// A property that switches at its keys: the last key at or before t (the first before any).
+template <class T, class Get>
+std::optional<T> step(const std::vector<Animator::Key>& keys, float t, Get get) {
+  std::optional<T> value;
+  for (const auto& k : keys) {
+    if (!get(k)) continue;
+    if (k.t <= t || !value) value = *get(k);
+    if (k.t > t) break;
+  }
+  return value;
+}
+
+float lerpf(float a, float b, float u) { return a + (b - a) * u; }
+}  // namespace
+
+struct AnimatorFields {
+  static FieldInfo jsonField(const char* name, std::string Animator::*text,
+                             bool (Animator::*setter)(std::string_view, std::string*)) {
+    FieldInfo f;
+    f.name = name;
+    f.kind = ValueKind::Text;
+    f.get = [text](const void* o, int) { return static_cast<const Animator*>(o)->*text; };
+    f.set = [setter](void* o, int, std::string_view s) {
+      return (static_cast<Animator*>(o)->*setter)(s, nullptr);
+    };
+    return f;
+  }
+};
+
+const FieldList& Animator::fields() const {
+  static const FieldList list =
+      FieldTable<Animator>()
+          .add("speed", &Animator::speed)
+          .add("defaultClip", &Animator::defaultClip)
+          .addCustom(AnimatorFields::jsonField("clips", &Animator::clipsJson_, &Animator::setClips))
+          .addCustom(AnimatorFields::jsonField("transitions", &Animator::transitionsJson_,
+                                               &Animator::setTransitions))
+          .list();
+  return list;
+}
+
+const OpList& Animator::ops() const {
+  static const OpList list = OpTable<Animator>()
+                                 .add("SetBool", &Animator::SetBool)
+                                 .add("GetBool", &Animator::GetBool)
+                                 .add("Play", &Animator::Play)
+                                 .list();
+  return list;
+}
+
+bool Animator::GetBool(const std::string& name) const {
+  auto it = parameters_.find(name);
+  return it != parameters_.end() && it->second;
+}
+
+bool Animator::Play(std::string clip) {
+  if (!findClip(clip)) return false;
+  forced_ = clip;
+  if (current_ != clip) {
+    current_ = std::move(clip);
+    clipTime_ = 0;
+    fresh_ = true;
+  }
+  return true;
+}
+
+bool Animator::setClips(std::string_view text, std::string* error) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_array()) return fail(error, "clips", "wants a list of clips");
+  std::vector<Clip> clips;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    Clip c;
+    if (!readClip(j[i], "clips/" + std::to_string(i), c, error)) return false;
+    clips.push_back(std::move(c));
+  }
+  clips_ = std::move(clips);
+  clipsJson_ = j.dump();
+  fresh_ = true;
+  return true;
+}
+
+bool Animator::setTransitions(std::string_view text, std::string* error) {
+  json j = json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_array()) return fail(error, "transitions", "wants a list");
+  std::vector<Transition> list;
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const json& t = j[i];
+    const std::string at = "transitions/" + std::to_string(i);
+    Transition tr;
+    if (!t.is_object() || !t.contains("param") || !t["param"].is_string())
+      return fail(error, at + "/param", "wants a text");
+    if (!t.contains("clip") || !t["clip"].is_string()) return fail(error, at + "/clip", "wants a text");
+    tr.param = t["param"].get<std::string>();
+    tr.clip = t["clip"].get<std::string>();
+    if (t.contains("value")) {
+      if (!t["value"].is_boolean()) return fail(error, at + "/value", "wants true or false");
+      tr.value = t["value"].get<bool>();
+    }
+    list.push_back(std::move(tr));
+  }
+  transitions_ = std::move(list);
+  transitionsJson_ = j.dump();
+  return true;
+}
+
+const Animator::Clip* Animator::findClip(std::string_view name) const {
+  for (const auto& c : clips_)
+    if (c.name == name) return &c;
+  return nullptr;
+}
+
+void Animator::Update() {
+  std::string want;
+  for (const Transition& t : transitions_)
+    if (GetBool(t.param) == t.value) {
+      want = t.clip;
+      forced_.clear();
+      break;
+    }
+  if (want.empty()) want = forced_.empty() ? defaultClip : forced_;
+  if (want != current_) {
+    current_ = want;
+    clipTime_ = 0;
+    fresh_ = true;
+  }
+  const Clip* clip = findClip(current_);
+  if (!clip) return;
+  if (fresh_) {
+    // A clip shows its first pose in the frame it starts, with its events at 0.
+    fresh_ = false;
+    clipTime_ = 0;
+    apply(*clip, 0);
+    fireEvents(*clip, -1, 0);
+    return;
+  }
+  const float dt = std::max(0.0f, scene().time().deltaTime * speed);
+  if (dt == 0) return;
+  float from = clipTime_;
+  float to = clipTime_ + dt;
+  if (clip->loop) {
+    if (to > clip->length) {
+      fireEvents(*clip, from, clip->length);
+      to = std::fmod(to, clip->length);
+      fireEvents(*clip, -1, to);
+    } else {
+      fireEvents(*clip, from, to);
+    }
+  } else {
+    to = std::min(to, clip->length);
+    fireEvents(*clip, from, to);
+  }
+  clipTime_ = to;
+  // An event may have switched clips or removed parts; pose what is current now.
+  if (const Clip* now = findClip(current_); now == clip) apply(*clip, clipTime_);
+}
+
+void Animator::fireEvents(const Clip& clip, float from, float to) {
+  const std::string clipName = clip.name;
+  for (std::size_t i = 0; i < clip.events.size(); ++i) {
+    const Event ev = clip.events[i];
+    if (ev.t > from && ev.t <= to) gameObject().callBound(ev.op, ev.arg);
+    if (current_ != clipName) return;  // the event changed the clip: stop with the old one
+  }
+}
+
+void Animator::apply(const Clip& clip, float t) {
+  for (const Track& track : clip.tracks) {
+    SceneObject* target = track.path.empty() ? &gameObject() : gameObject().Find(track.path);
+    if (!target) continue;
+    Transform& tr = target->transform();
+    auto pos = sample<Vec3>(track.keys, t, [](const Key& k) { return k.pos; },
+                            [](Vec3 a, Vec3 b, float u) {
+                              return Vec3{lerpf(a.x, b.x, u), lerpf(a.y, b.y, u), lerpf(a.z, b.z, u)};
+                            });
+    if (pos) {
+      const bool hasZ = std::any_of(track.keys.begin(), track.keys.end(),
+                                    [](const Key& k) { return k.pos && k.posHasZ; });
+      tr.localPosition = {pos->x, pos->y, hasZ ? pos->z : tr.localPosition.z};
+    }
+    if (auto rot = sample<float>(track.keys, t, [](const Key& k) { return k.rot; }, lerpf))
+      tr.localRotation = *rot;
+    if (auto scale = sample<Vec2>(track.keys, t, [](const Key& k) { return k.scale; },
+                                  [](Vec2 a, Vec2 b, float u) {
+                                    return Vec2{lerpf(a.x, b.x, u), lerpf(a.y, b.y, u)};
+                                  }))
+      tr.localScale = *scale;
+    if (auto color = sample<Color>(track.keys, t, [](const Key& k) { return k.color; },
+                                   [](Color a, Color b, float u) {
+                                     return Color{lerpf(a.r, b.r, u), lerpf(a.g, b.g, u),
+                                                  lerpf(a.b, b.b, u), lerpf(a.a, b.a, u)};
+                                   })) {
+      if (auto* s = target->GetComponent<Sprite>())
+        s->color = *color;
+      else if (auto* l = target->GetComponent<Label>())
+        l->color = *color;
+    }
+    if (auto sprite = step<std::string>(track.keys, t, [](const Key& k) { return k.sprite; }))
+      if (auto* s = target->GetComponent<Sprite>()) s->sprite = *sprite;
+    if (auto active = step<bool>(track.keys, t, [](const Key& k) { return k.active; }))
+      target->SetActive(*active);
+  }
+}
+
+ZB_REGISTER_COMPONENT(Animator);
+
+}  // namespace zb

@@ -1,0 +1,103 @@
+// The base of every behaviour and every rendering part attached to a scene object.
+//
+// Life cycle, called by the scene: Awake once (when the object is first active), OnEnable /
+// OnDisable whenever the component's object becomes active or inactive in the hierarchy or the
+// component is enabled or disabled, Start before its first Update, Update and LateUpdate once
+// per frame, FixedUpdate at every physics step, OnDestroy when its object is removed.
+//
+// Fields and operations by name come from fields() and ops(), built once per class with
+// FieldTable / OpTable in a function-local static. Component must be the first base class of
+// a component type: the tables reach the object through the Component address.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Reflect.h"
+#include "engine/Routine.h"
+
+namespace zb {
+
+class SceneObject;
+class Scene;
+class Transform;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual const char* className() const = 0;
+  virtual const FieldList& fields() const;
+  virtual const OpList& ops() const;
+
+  SceneObject& gameObject() const { return *object_; }
+  Transform& transform() const;
+  Scene& scene() const;
+  const std::string& tag() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool on);
+  // Enabled and its object active in the hierarchy: Update runs.
+  bool isActiveAndEnabled() const { return live_; }
+
+  // Timers (they keep running while the component is disabled or its object inactive, and end
+  // when the object is removed), keyed by operation name (a parameterless operation of ops()). Starting a timer for
+  // an operation that already has one pending does nothing and returns false; so does an
+  // unknown operation or a period <= 0. They run in game time.
+  bool Invoke(std::string_view op, double delay);
+  bool InvokeRepeating(std::string_view op, double first, double period);
+  bool IsInvoking(std::string_view op) const;
+  bool IsInvoking() const;
+  void CancelInvoke(std::string_view op);
+  void CancelInvoke();
+
+  // Routines stop when the object is deactivated or destroyed. Starting one on an inactive
+  // object does nothing and returns an empty handle.
+  RoutineHandle StartCoroutine(Routine routine);
+  void StopCoroutine(RoutineHandle handle);
+  void StopAllCoroutines();
+
+  // Runs an operation of this component by name; arguments as texts.
+  bool call(std::string_view op, const std::vector<std::string>& args = {},
+            std::string* result = nullptr, std::string* error = nullptr);
+  // The same through every component of this object that has the operation.
+  bool SendMessage(std::string_view op, const std::vector<std::string>& args = {});
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  // Pointer presses on this object's collider (the scene's hit testing): down, up (wherever the
+  // pointer went), and a click when down and up both hit this object.
+  virtual void OnPointerDown() {}
+  virtual void OnPointerUp() {}
+  virtual void OnPointerClick() {}
+  // The application went to the background / came back, lost / got focus, is quitting.
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+
+ private:
+  friend class SceneObject;
+  friend class Scene;
+  friend class PointerEvents;
+  SceneObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool live_ = false;     // OnEnable has run without a matching OnDisable
+  bool started_ = false;
+  bool destroyed_ = false;
+};
+
+}  // namespace zb
+
+#include "engine/ObjectRef.h"

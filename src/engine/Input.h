@@ -1,0 +1,71 @@
+// This frame's touches, the pointer and the device back key.
+//
+// Positions are design-canvas pixels, 720 x 1280, origin at the top left, y down (as a screen
+// reports them). The back ends and the console feed events between frames; the scene turns them
+// into this frame's state at the start of its step. A touch pressed and released between two
+// frames still shows one frame as Began and the next as Ended, so no tap is lost.
+#pragma once
+
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace zb {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int id = 0;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;
+  Vec2 deltaPosition;
+};
+
+class Input {
+ public:
+  static constexpr float kCanvasWidth = 720;
+  static constexpr float kCanvasHeight = 1280;
+
+  // Events, fed between frames.
+  void press(int id, Vec2 position);
+  void move(int id, Vec2 position);
+  void release(int id, Vec2 position);
+  void cancel(int id);
+  void setBackKey(bool down);
+
+  // Called by the scene at the start of a frame.
+  void beginFrame();
+
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return static_cast<int>(touches_.size()); }
+  // The pointer follows the oldest touch still down (or ending this frame).
+  Vec2 pointerPosition() const { return pointer_; }
+  bool pointerHeld() const { return pointerHeld_; }
+  bool pointerDown() const { return pointerDown_; }  // went down this frame
+  bool pointerUp() const { return pointerUp_; }      // went up this frame
+  bool backDown() const { return backDown_; }        // pressed this frame
+  bool backHeld() const { return backHeld_; }
+
+ private:
+  enum class EventKind { Press, Move, Release, Cancel, BackDown, BackUp };
+  struct Event {
+    EventKind kind;
+    int id;
+    Vec2 position;
+  };
+  struct Live {
+    Touch touch;
+    bool releaseNext = false;  // released in the frame it began: ends next frame
+    bool cancelNext = false;
+  };
+  Live* find(int id);
+
+  std::vector<Event> events_;
+  std::vector<Live> live_;
+  std::vector<Touch> touches_;
+  Vec2 pointer_;
+  bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
+  bool backHeld_ = false, backDown_ = false, backReleaseNext_ = false;
+};
+
+}  // namespace zb

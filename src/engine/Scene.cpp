@@ -1,0 +1,600 @@
+#include "engine/Scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Collider.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/DrawList.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Particles.h"
+#include "engine/PointerEvents.h"
+#include "engine/PrefabLibrary.h"
+#include "engine/SceneBuilder.h"
+#include "engine/Sprite.h"
+
+#ifndef ZURBIKE_ASSET_DIR
+#define ZURBIKE_ASSET_DIR "assets"
+#endif
+
+namespace zb {
+
+namespace {
+constexpr double kDueSlack = 1e-6;
+
+// The nearest object at or above `o` that holds a Canvas, if any.
+const SceneObject* canvasRootOf(const SceneObject& o) {
+  for (const SceneObject* at = &o; at; at = at->parent())
+    if (at->GetComponent<Canvas>()) return at;
+  return nullptr;
+}
+
+// The drawing order a collider's object shows itself with.
+int drawOrderOf(const SceneObject& o) {
+  if (auto* s = o.GetComponent<Sprite>()) return s->order;
+  if (auto* l = o.GetComponent<Label>()) return l->order;
+  if (auto* p = o.GetComponent<Particles>()) return p->order;
+  return 0;
+}
+
+// Back to front: world before canvases, canvases by order (then tree order), then the
+// drawable's order, then tree order.
+struct SortKey {
+  int group = 0;  // 0 world, 1 a canvas
+  int canvasOrder = 0;
+  int canvasIndex = 0;
+  int order = 0;
+  int treeIndex = 0;
+  auto tie() const { return std::tie(group, canvasOrder, canvasIndex, order, treeIndex); }
+  friend bool operator<(const SortKey& a, const SortKey& b) { return a.tie() < b.tie(); }
+};
+
+// Walks the active part of the tree in drawing (tree) order, telling each object its canvas
+// and its index.
+template <class F>
+void walkActive(const SceneObject& o, const SceneObject* canvas, int& index,
+                std::map<const SceneObject*, int>& canvasIndex, F& f) {
+  if (!o.activeSelf()) return;
+  int mine = index++;
+  if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+    canvas = &o;
+    canvasIndex.emplace(&o, mine);
+  }
+  f(o, canvas, mine);
+  for (const auto& ch : o.children()) walkActive(*ch, canvas, index, canvasIndex, f);
+}
+
+SortKey keyFor(const SceneObject* canvas, const std::map<const SceneObject*, int>& canvasIndex,
+               int order, int treeIndex) {
+  SortKey k;
+  if (canvas) {
+    k.group = 1;
+    k.canvasOrder = canvas->GetComponent<Canvas>()->order;
+    k.canvasIndex = canvasIndex.at(canvas);
+  }
+  k.order = order;
+  k.treeIndex = treeIndex;
+  return k;
+}
+}  // namespace
+
+Scene::Scene(AudioBackend* audio)
+    : audio_(audio ? audio : &nullAudio_),
+      prefabs_(std::make_unique<PrefabLibrary>(ZURBIKE_ASSET_DIR)),
+      pointerEvents_(std::make_unique<PointerEvents>(*this)),
+      assetDir_(ZURBIKE_ASSET_DIR) {}
+
+Scene::~Scene() {
+  inFrame_ = false;
+  clear();
+}
+
+void Scene::setAudio(AudioBackend* audio) { audio_ = audio ? audio : &nullAudio_; }
+
+void Scene::setAssetDir(std::string dir) {
+  assetDir_ = std::move(dir);
+  prefabs_->setAssetDir(assetDir_);
+}
+
+// --- the tree
+
+SceneObject* Scene::createObject(std::string name, SceneObject* parent) {
+  auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject* raw = owned.get();
+  raw->parent_ = parent;
+  if (parent)
+    parent->children_.push_back(std::move(owned));
+  else
+    roots_.push_back(std::move(owned));
+  treeChanged();
+  return raw;
+}
+
+SceneObject* Scene::find(std::string_view path) const {
+  while (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  auto slash = path.find('/');
+  std::string_view first = path.substr(0, slash);
+  std::string_view rest = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  for (const auto& r : roots_) {
+    if (r->name != first) continue;
+    if (SceneObject* found = r->Find(rest)) return found;
+  }
+  return nullptr;
+}
+
+SceneObject* Scene::FindWithTag(std::string_view tag) const {
+  SceneObject* found = nullptr;
+  forEachObject([&](SceneObject& o) {
+    if (!found && o.tag == tag && o.activeInHierarchy()) found = &o;
+  });
+  return found;
+}
+
+std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  forEachObject([&](SceneObject& o) {
+    if (o.tag == tag && o.activeInHierarchy()) out.push_back(&o);
+  });
+  return out;
+}
+
+SceneObject* Scene::Instantiate(std::string_view prefab, SceneObject* parent, std::string* error) {
+  SceneBuilder builder(*this);
+  SceneObject* made = builder.buildPrefab(prefab, parent, error);
+  if (made) wake(*made);
+  return made;
+}
+
+SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent) {
+  struct RefCopy {
+    Component* to;
+    const FieldInfo* field;
+    SceneObject* target;
+  };
+  std::map<const SceneObject*, SceneObject*> copies;
+  std::vector<RefCopy> refs;
+  bool ok = true;
+  ++hooksHeld_;
+  auto copyTree = [&](auto& self, const SceneObject& from, SceneObject* under) -> SceneObject* {
+    SceneObject* to = createObject(from.name, under);
+    copies[&from] = to;
+    to->tag = from.tag;
+    to->layer = from.layer;
+    to->activeSelf_ = from.activeSelf_;
+    to->transform_.localPosition = from.transform_.localPosition;
+    to->transform_.localRotation = from.transform_.localRotation;
+    to->transform_.localScale = from.transform_.localScale;
+    for (const auto& c : from.components_) {
+      std::unique_ptr<Component> made = ComponentRegistry::instance().create(c->className());
+      if (!made) {
+        ok = false;
+        continue;
+      }
+      Component* copy = to->attach(std::move(made));
+      copy->enabled_ = c->enabled_;
+      for (const FieldInfo& f : c->fields()) {
+        if (f.kind == ValueKind::Object) {
+          if (f.target && f.retarget) refs.push_back({copy, &f, f.target(c.get())});
+          continue;
+        }
+        for (int i = 0; i < std::max(f.length, 1); ++i) f.set(copy, i, f.get(c.get(), i));
+      }
+    }
+    for (const auto& ch : from.children_) self(self, *ch, to);
+    return to;
+  };
+  SceneObject* root = copyTree(copyTree, original, parent);
+  for (const RefCopy& r : refs) {
+    auto it = copies.find(r.target);
+    r.field->retarget(r.to, it != copies.end() ? it->second : r.target);
+  }
+  --hooksHeld_;
+  if (!ok) {
+    destroyNow(*root);
+    return nullptr;
+  }
+  wake(*root);
+  return root;
+}
+
+void Scene::Destroy(SceneObject* object, double delay) {
+  if (!object) return;
+  if (!(delay > 0)) {
+    delay = 0;
+    object->destroyPending_ = true;
+  }
+  destroyQueue_.push_back({object, time_.time + delay});
+}
+
+void Scene::clear() {
+  if (inFrame_) {
+    clearPending_ = true;
+    return;
+  }
+  clearPending_ = false;
+  while (!roots_.empty()) destroyNow(*roots_.back());
+  destroyQueue_.clear();
+  scheduler_.clear();
+  sceneName_.clear();
+}
+
+std::unique_ptr<SceneObject> Scene::detach(SceneObject& object) {
+  auto& list = object.parent_ ? object.parent_->children_ : roots_;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
+  std::unique_ptr<SceneObject> owned = std::move(*it);
+  list.erase(it);
+  object.parent_ = nullptr;
+  treeChanged();
+  return owned;
+}
+
+void Scene::destroyNow(SceneObject& object) {
+  std::vector<SceneObject*> subtree;
+  auto collect = [&](SceneObject& o) { subtree.push_back(&o); };
+  visit(object, collect);
+  for (SceneObject* o : subtree) o->destroyPending_ = true;
+  for (SceneObject* o : subtree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.live_ && hooksHeld_ == 0) {
+        c.live_ = false;
+        c.OnDisable();
+      }
+      c.live_ = false;
+    }
+  for (SceneObject* o : subtree)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+      Component& c = *o->components_[i];
+      if (c.destroyed_) continue;
+      c.destroyed_ = true;
+      if (c.awoken_) c.OnDestroy();
+      scheduler_.cancelInvokes(c);
+      scheduler_.stopAll(c);
+    }
+  pointerEvents_->forget(object);
+  std::erase_if(destroyQueue_, [&](const PendingDestroy& d) {
+    return d.object == &object || d.object->isDescendantOf(object);
+  });
+  std::unique_ptr<SceneObject> owned = detach(object);
+  owned.reset();
+}
+
+void Scene::runDestroyQueue() {
+  for (;;) {
+    auto it = std::find_if(destroyQueue_.begin(), destroyQueue_.end(), [&](const PendingDestroy& d) {
+      return d.due <= time_.time + kDueSlack;
+    });
+    if (it == destroyQueue_.end()) break;
+    SceneObject* object = it->object;
+    destroyQueue_.erase(it);
+    destroyNow(*object);
+  }
+}
+
+bool Scene::SendMessage(SceneObject* target, std::string_view op,
+                        const std::vector<std::string>& args, std::string* result,
+                        std::string* error) {
+  if (!target) {
+    if (error) *error = "no target object for " + std::string(op);
+    return false;
+  }
+  if (!target->activeInHierarchy()) {
+    if (error) *error = target->path() + " is inactive";
+    return false;
+  }
+  bool ran = false;
+  for (std::size_t i = 0; i < target->components_.size(); ++i) {
+    Component& c = *target->components_[i];
+    if (!findOp(c.ops(), op)) continue;
+    if (!c.call(op, args, result, error)) return false;
+    ran = true;
+  }
+  if (!ran && error) *error = target->path() + " has no operation " + std::string(op);
+  return ran;
+}
+
+void Scene::LoadScene(std::string name) { pendingLoad_ = std::move(name); }
+
+bool Scene::loadSceneNow(const std::string& name, std::string* error) {
+  if (inFrame_) {
+    LoadScene(name);
+    return true;
+  }
+  std::vector<SceneObject*> old;
+  for (const auto& r : roots_) old.push_back(r.get());
+  std::vector<SceneObject*> fresh;
+  SceneBuilder builder(*this);
+  std::string why;
+  if (!builder.buildScene(assetDir_ + "/scenes/" + name + ".json", fresh, &why)) {
+    lastLoadError_ = why;
+    if (error) *error = why;
+    return false;
+  }
+  lastLoadError_.clear();
+  for (SceneObject* o : old) destroyNow(*o);
+  destroyQueue_.clear();
+  sceneName_ = name;
+  for (SceneObject* o : fresh) wake(*o);
+  return true;
+}
+
+// --- life cycle
+
+void Scene::wake(SceneObject& root) { refreshActivity(root); }
+
+void Scene::refreshComponent(Component& c) {
+  if (hooksHeld_ > 0 || c.destroyed_ || !c.object_) return;
+  const bool active = c.object_->activeInHierarchy();
+  if (active && !c.awoken_) {
+    c.awoken_ = true;
+    c.Awake();
+  }
+  const bool wanted = c.enabled_ && c.object_->activeInHierarchy() && !c.destroyed_;
+  if (wanted && !c.live_) {
+    c.live_ = true;
+    c.OnEnable();
+  } else if (!wanted && c.live_) {
+    c.live_ = false;
+    c.OnDisable();
+  }
+  if (!c.object_->activeInHierarchy()) scheduler_.stopAll(c);
+}
+
+void Scene::refreshActivity(SceneObject& root) {
+  if (hooksHeld_ > 0) return;
+  // Index loops: hooks may add components and children as we go.
+  for (std::size_t i = 0; i < root.components_.size(); ++i) refreshComponent(*root.components_[i]);
+  for (std::size_t i = 0; i < root.children_.size(); ++i) refreshActivity(*root.children_[i]);
+}
+
+const std::vector<Component*>& Scene::liveComponents() {
+  if (orderDirty_) {
+    order_.clear();
+    forEachObject([&](SceneObject& o) {
+      for (const auto& c : o.components_) order_.push_back(c.get());
+    });
+    orderDirty_ = false;
+  }
+  return order_;
+}
+
+template <class F>
+void Scene::forEachLive(F&& f) {
+  std::vector<Component*> live;
+  for (Component* c : liveComponents())
+    if (c->live_) live.push_back(c);
+  for (Component* c : live)
+    if (c->live_) f(*c);
+}
+
+void Scene::notifyApplicationPause(bool paused) {
+  forEachLive([&](Component& c) { c.OnApplicationPause(paused); });
+}
+void Scene::notifyApplicationFocus(bool focused) {
+  forEachLive([&](Component& c) { c.OnApplicationFocus(focused); });
+}
+void Scene::notifyApplicationQuit() {
+  forEachLive([&](Component& c) { c.OnApplicationQuit(); });
+}
+
+// --- the frame
+
+void Scene::step(float dt) {
+  if (!(dt >= 0) || std::isinf(dt)) dt = 0;
+  struct FrameGuard {
+    bool& flag;
+    explicit FrameGuard(bool& f) : flag(f) { flag = true; }
+    ~FrameGuard() { flag = false; }
+  } guard(inFrame_);
+
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  const float scale = std::max(time_.timeScale, 0.0f);
+  time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * scale;
+  time_.time += time_.deltaTime;
+  time_.unscaledTime += dt;
+  clock_.advance(dt);
+  smoothedDt_ = smoothedDt_ < 0 ? dt : smoothedDt_ + 0.2f * (dt - smoothedDt_);
+  time_.smoothDeltaTime = smoothedDt_ * scale;
+
+  // Components that join during this frame wait for the next one.
+  const std::vector<Component*> frame = liveComponents();
+
+  input_.beginFrame();
+  pointerEvents_->process(input_);
+
+  if (time_.fixedDeltaTime > 0) {
+    const float frameDt = time_.deltaTime;
+    time_.deltaTime = time_.fixedDeltaTime;
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kDueSlack) {
+      time_.fixedTime += time_.fixedDeltaTime;
+      for (Component* c : frame)
+        if (c->live_) c->FixedUpdate();
+    }
+    time_.deltaTime = frameDt;
+  }
+
+  for (Component* c : frame)
+    if (c->live_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+  for (Component* c : frame)
+    if (c->live_ && c->started_) c->Update();
+
+  scheduler_.runTimers();
+  scheduler_.runRoutines();
+
+  for (Component* c : frame)
+    if (c->live_ && c->started_) c->LateUpdate();
+
+  runDestroyQueue();
+  inFrame_ = false;
+  if (clearPending_) clear();
+  if (!pendingLoad_.empty()) {
+    std::string name = std::move(pendingLoad_);
+    pendingLoad_.clear();
+    loadSceneNow(name, nullptr);
+  }
+}
+
+// --- views, hit testing and drawing
+
+Camera* Scene::worldCamera() const {
+  Camera* best = nullptr;
+  forEachObject([&](SceneObject& o) {
+    auto* cam = o.GetComponent<Camera>();
+    if (!cam || !cam->isActiveAndEnabled() || canvasRootOf(o)) return;
+    if (!best || cam->depth > best->depth) best = cam;
+  });
+  return best;
+}
+
+Affine2 Scene::objectToScreen(const SceneObject& object) const {
+  if (const SceneObject* canvas = canvasRootOf(object)) {
+    Affine2 m;
+    for (const SceneObject* o = &object; o != canvas; o = o->parent()) {
+      const Transform& t = o->transform();
+      m = Affine2::trs(t.localPosition.xy(), t.localRotation, t.localScale) * m;
+    }
+    return Canvas::toScreen() * m;
+  }
+  const Camera* cam = worldCamera();
+  const Affine2 view = cam ? cam->worldToScreen() : Canvas::toScreen();
+  return view * object.transform().localToWorld();
+}
+
+SceneObject* Scene::Raycast(Vec2 screenPoint) const {
+  SceneObject* best = nullptr;
+  SortKey bestKey;
+  int index = 0;
+  std::map<const SceneObject*, int> canvasIndex;
+  auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex) {
+    for (const auto& c : o.components()) {
+      auto* col = dynamic_cast<const Collider*>(c.get());
+      if (!col || !col->isActiveAndEnabled()) continue;
+      Vec2 local = objectToScreen(o).inverse().apply(screenPoint);
+      if (!col->localRect().contains(local)) continue;
+      SortKey k = keyFor(canvas, canvasIndex, drawOrderOf(o), treeIndex);
+      if (!best || bestKey < k) {
+        best = const_cast<SceneObject*>(&o);
+        bestKey = k;
+      }
+    }
+  };
+  for (const auto& r : roots_) walkActive(*r, nullptr, index, canvasIndex, visitObject);
+  return best;
+}
+
+std::optional<Rect> Scene::screenRectOf(const SceneObject& object) const {
+  const Collider* col = object.GetComponent<Collider>();
+  if (!col) return std::nullopt;
+  Rect r = col->localRect();
+  Affine2 m = objectToScreen(object);
+  Vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                     m.apply({r.x + r.w, r.y + r.h})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (Vec2 p : corners) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+bool Scene::isFrontMostAtCentre(const SceneObject& object) const {
+  auto rect = screenRectOf(object);
+  if (!rect) return false;
+  SceneObject* hit = Raycast(rect->center());
+  return hit && (hit == &object || hit->isDescendantOf(object));
+}
+
+std::vector<Button*> Scene::findButtons(std::string_view targetClass, std::string_view op,
+                                        std::optional<std::string_view> arg) const {
+  std::vector<Button*> out;
+  forEachObject([&](SceneObject& o) {
+    if (!o.activeInHierarchy()) return;
+    auto* col = o.GetComponent<Collider>();
+    if (!col || !col->isActiveAndEnabled()) return;
+    for (Button* b : o.GetComponents<Button>()) {
+      if (!b->isActiveAndEnabled() || !b->interactable || b->message != op || !b->target) continue;
+      if (arg && b->argument != *arg) continue;
+      if (!targetClass.empty() && !b->target->componentByClassName(targetClass)) continue;
+      out.push_back(b);
+    }
+  });
+  return out;
+}
+
+SceneObject* Scene::pressedObject() const { return pointerEvents_->pressed(); }
+
+void Scene::buildDrawList(DrawList& out) const {
+  out.clear();
+  if (const Camera* cam = worldCamera()) out.clearColor = cam->clearColor;
+  struct Item {
+    SortKey key;
+    DrawCommand command;
+  };
+  std::vector<Item> items;
+  int index = 0;
+  std::map<const SceneObject*, int> canvasIndex;
+  auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex) {
+    for (const auto& c : o.components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* s = dynamic_cast<const Sprite*>(c.get())) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Sprite;
+        cmd.object = &o;
+        cmd.sprite.collection = s->collection;
+        cmd.sprite.sprite = s->sprite;
+        cmd.sprite.toScreen = objectToScreen(o);
+        cmd.sprite.size = {s->width, s->height};
+        cmd.sprite.color = s->color;
+        cmd.sprite.flipX = s->flipX;
+        if (auto* img = dynamic_cast<const Image*>(s)) {
+          cmd.sprite.fill = img->fill;
+          cmd.sprite.fillMode = img->fillMode;
+        }
+        items.push_back({keyFor(canvas, canvasIndex, s->order, treeIndex), std::move(cmd)});
+      } else if (auto* l = dynamic_cast<const Label*>(c.get())) {
+        DrawCommand cmd;
+        cmd.kind = DrawCommand::Kind::Text;
+        cmd.object = &o;
+        cmd.text.lines = parseRichText(l->text, l->size, l->color);
+        cmd.text.toScreen = objectToScreen(o);
+        cmd.text.size = l->size;
+        cmd.text.color = l->color;
+        cmd.text.align = l->align;
+        cmd.text.width = l->width;
+        items.push_back({keyFor(canvas, canvasIndex, l->order, treeIndex), std::move(cmd)});
+      } else if (auto* p = dynamic_cast<const Particles*>(c.get())) {
+        const Affine2 base = objectToScreen(o);
+        for (const auto& part : p->particles()) {
+          DrawCommand cmd;
+          cmd.kind = DrawCommand::Kind::Sprite;
+          cmd.object = &o;
+          cmd.sprite.collection = p->collection;
+          cmd.sprite.sprite = p->sprite;
+          cmd.sprite.toScreen = base * Affine2::translation(part.position);
+          cmd.sprite.size = {p->size, p->size};
+          float life = p->lifetime > 0 ? 1 - part.age / p->lifetime : 0;
+          cmd.sprite.color = p->color.withAlpha(p->color.a * std::clamp(life, 0.0f, 1.0f));
+          items.push_back({keyFor(canvas, canvasIndex, p->order, treeIndex), std::move(cmd)});
+        }
+      }
+    }
+  };
+  for (const auto& r : roots_) walkActive(*r, nullptr, index, canvasIndex, visitObject);
+  std::stable_sort(items.begin(), items.end(),
+                   [](const Item& a, const Item& b) { return a.key < b.key; });
+  out.commands.reserve(items.size());
+  for (auto& it : items) out.commands.push_back(std::move(it.command));
+}
+
+}  // namespace zb

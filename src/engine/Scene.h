@@ -1,0 +1,193 @@
+// The scene: the object tree, the clock, input, timers and routines, and the frame loop.
+//
+// One frame, Scene::step(dt):
+//   1. time: game time advances by dt × timeScale (dt capped by maximumDeltaTime), real time
+//      by dt, the device clock by dt;
+//   2. input: the queued events become this frame's touches; pointer down / up / click reach
+//      the components of the collider's object under the pointer (Component::OnPointer*);
+//   3. physics: every FixedUpdate step that is due (50 per second of game time);
+//   4. Update: Start for every live component that has not started, then Update, tree order;
+//   5. timers that are due, then routines whose wait is over;
+//   6. LateUpdate, in tree order;
+//   7. objects whose removal is due are removed, then a requested scene load happens.
+// Components added or activated during a frame join the stages from the next frame on. The
+// render (buildDrawList) is the caller's, after step.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/Geometry.h"
+#include "engine/Input.h"
+#include "engine/Scheduler.h"
+#include "engine/SceneObject.h"
+#include "engine/Time.h"
+#include "engine/VirtualClock.h"
+
+namespace zb {
+
+class Button;
+class Camera;
+class DrawList;
+class PrefabLibrary;
+class PointerEvents;
+
+class Scene {
+ public:
+  explicit Scene(AudioBackend* audio = nullptr);
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+  ~Scene();
+
+  // --- the tree
+  SceneObject* createObject(std::string name, SceneObject* parent = nullptr);
+  const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
+  // An object by a path of names from a root, "Canvas/hud/coin"; a leading '/' is allowed.
+  SceneObject* find(std::string_view path) const;
+  // Active objects only, like a game asks for them; tree order.
+  SceneObject* FindWithTag(std::string_view tag) const;
+  std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& r : roots_)
+      if (auto* t = r->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& r : roots_) r->collectInChildren(out, includeInactive);
+    return out;
+  }
+  // Every object, depth first in child order.
+  template <class F>
+  void forEachObject(F&& f) const {
+    for (const auto& r : roots_) visit(*r, f);
+  }
+
+  // A new object from a prefab file (assets/prefabs/NAME.json) under `parent`. nullptr and
+  // *error set when the file is missing or malformed; nothing is added then.
+  SceneObject* Instantiate(std::string_view prefab, SceneObject* parent = nullptr,
+                           std::string* error = nullptr);
+  // A copy of an object and its subtree: component fields are copied by name; references into
+  // the copied subtree point at the copies.
+  SceneObject* Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+  // Removal at the end of this frame, or after `delay` seconds of game time.
+  void Destroy(SceneObject* object, double delay = 0);
+  // Drops every object now (OnDisable and OnDestroy run), with all timers and routines.
+  void clear();
+
+  // Runs the operation on every component of the object that has it. False (and *error) when
+  // no component has it, the object is inactive, or an argument does not read.
+  bool SendMessage(SceneObject* target, std::string_view op,
+                   const std::vector<std::string>& args = {}, std::string* result = nullptr,
+                   std::string* error = nullptr);
+
+  // Replaces the whole tree with assets/scenes/NAME.json at the end of this frame. A file that
+  // does not build leaves the current tree; lastLoadError tells why.
+  void LoadScene(std::string name);
+  // The same at once (not from inside a frame). False and *error when the file does not build.
+  bool loadSceneNow(const std::string& name, std::string* error = nullptr);
+  const std::string& sceneName() const { return sceneName_; }
+  const std::string& lastLoadError() const { return lastLoadError_; }
+  const std::string& assetDir() const { return assetDir_; }
+  void setAssetDir(std::string dir);
+  PrefabLibrary& prefabs() { return *prefabs_; }
+
+  // Runs Awake / OnEnable for an object built with hooks held (SceneBuilder) and its subtree.
+  void wake(SceneObject& root);
+
+  // --- the application
+  void notifyApplicationPause(bool paused);
+  void notifyApplicationFocus(bool focused);
+  void notifyApplicationQuit();
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // --- the frame
+  void step(float dt);
+  bool inFrame() const { return inFrame_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Input& input() { return input_; }
+  const Input& input() const { return input_; }
+  VirtualClock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  AudioBackend& audio() const { return *audio_; }
+  void setAudio(AudioBackend* audio);
+
+  // --- views, hit testing and drawing
+  // The world is seen through the active, enabled world camera (one outside any Canvas) of
+  // highest depth; Canvas subtrees lie on top in design-canvas units.
+  Camera* worldCamera() const;
+  // Object-local space to screen pixels (720 × 1280, y down), through its canvas or the camera.
+  Affine2 objectToScreen(const SceneObject& object) const;
+  // The object of the front-most active collider under a screen point: canvases before the
+  // world, then drawing order. nullptr if none.
+  SceneObject* Raycast(Vec2 screenPoint) const;
+  // Screen bounds of the object's collider (nullptr-free: nullopt without one).
+  std::optional<Rect> screenRectOf(const SceneObject& object) const;
+  // True when a ray at the centre of the object's collider hits the object itself (or a
+  // descendant of it) first.
+  bool isFrontMostAtCentre(const SceneObject& object) const;
+  // Visible, interactable buttons bound to `op` (and `arg`, when given) whose target object
+  // has a component of class `targetClass` (any, when empty), in tree order.
+  std::vector<Button*> findButtons(std::string_view targetClass, std::string_view op,
+                                   std::optional<std::string_view> arg = std::nullopt) const;
+  // The object the pointer went down on and has not been released from, if any.
+  SceneObject* pressedObject() const;
+  void buildDrawList(DrawList& out) const;
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+  template <class F>
+  static void visit(SceneObject& o, F& f) {
+    f(o);
+    for (std::size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i], f);
+  }
+  void refreshActivity(SceneObject& root);
+  // Brings a component to the state its flag and its object's activity ask for.
+  void refreshComponent(Component& c);
+  void destroyNow(SceneObject& object);
+  template <class F>
+  void forEachLive(F&& f);
+  const std::vector<Component*>& liveComponents();
+  void treeChanged() { orderDirty_ = true; }
+  std::unique_ptr<SceneObject> detach(SceneObject& object);
+  void runDestroyQueue();
+
+  std::vector<std::unique_ptr<SceneObject>> roots_;
+  Time time_;
+  Input input_;
+  VirtualClock clock_;
+  Scheduler scheduler_{time_};
+  NullAudio nullAudio_;
+  AudioBackend* audio_;
+  std::unique_ptr<PrefabLibrary> prefabs_;
+  std::unique_ptr<PointerEvents> pointerEvents_;
+  std::string assetDir_;
+  std::string pendingLoad_;
+  std::string sceneName_;
+  bool clearPending_ = false;
+  bool inFrame_ = false;
+  bool quitRequested_ = false;
+  std::string lastLoadError_;
+  struct PendingDestroy {
+    SceneObject* object;
+    double due;
+  };
+  std::vector<PendingDestroy> destroyQueue_;
+  std::vector<Component*> order_;
+  bool orderDirty_ = true;
+  int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait
+  float smoothedDt_ = -1;
+
+  friend class SceneBuilder;
+};
+
+}  // namespace zb

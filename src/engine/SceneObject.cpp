@@ -1,0 +1,99 @@
+#include "engine/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/Scene.h"
+
+namespace zb {
+
+SceneObject::SceneObject(Scene& scene, std::string n)
+    : name(std::move(n)), scene_(&scene), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+  for (const SceneObject* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+void SceneObject::SetActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  scene_->refreshActivity(*this);
+}
+
+SceneObject* SceneObject::child(std::string_view childName) const {
+  for (const auto& c : children_)
+    if (c->name == childName) return c.get();
+  return nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const SceneObject* at = this;
+  while (at && !path.empty()) {
+    auto slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (part.empty()) continue;
+    at = at->child(part);
+  }
+  return const_cast<SceneObject*>(at);
+}
+
+bool SceneObject::isDescendantOf(const SceneObject& ancestor) const {
+  for (const SceneObject* o = parent_; o; o = o->parent_)
+    if (o == &ancestor) return true;
+  return false;
+}
+
+std::string SceneObject::path() const {
+  std::string p = name;
+  for (const SceneObject* o = parent_; o; o = o->parent_) p = o->name + "/" + p;
+  return p;
+}
+
+void SceneObject::setParent(SceneObject* newParent) {
+  if (newParent == parent_) return;
+  // A cycle would orphan the subtree; refuse it.
+  if (newParent && (newParent == this || newParent->isDescendantOf(*this))) return;
+  std::unique_ptr<SceneObject> self = scene_->detach(*this);
+  parent_ = newParent;
+  if (newParent)
+    newParent->children_.push_back(std::move(self));
+  else
+    scene_->roots_.push_back(std::move(self));
+  scene_->treeChanged();
+  scene_->refreshActivity(*this);
+}
+
+Component* SceneObject::attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->object_ = this;
+  components_.push_back(std::move(component));
+  scene_->treeChanged();
+  scene_->refreshComponent(*raw);
+  return raw;
+}
+
+Component* SceneObject::componentByClassName(std::string_view className) const {
+  for (const auto& c : components_)
+    if (className == c->className()) return c.get();
+  return nullptr;
+}
+
+bool SceneObject::callBound(std::string_view op, const std::string& argument) {
+  bool ran = false;
+  // Index loop: the operation may add components to this object.
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& c = *components_[i];
+    const OpInfo* info = findOp(c.ops(), op);
+    if (!info) continue;
+    std::vector<std::string> args;
+    if (info->params.size() == 1) args.push_back(argument);
+    ran = c.call(op, args) || ran;
+  }
+  return ran;
+}
+
+}  // namespace zb
