@@ -1,0 +1,91 @@
+#include "engine/sdl/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/TextLayout.h"
+
+namespace zb::sdl {
+
+namespace {
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// The size of one object unit in output pixels, whatever the rotation.
+float unitScale(const Affine2& m) { return std::sqrt(std::abs(m.determinant())); }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDir)
+    : renderer_(renderer), art_(renderer, std::move(artDir)), words_(renderer, fonts) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::draw(const DrawList& list, const Letterbox& box) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const Rect v = box.viewport();
+  const SDL_Rect clip{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)),
+                      static_cast<int>(std::ceil(v.w)), static_cast<int>(std::ceil(v.h))};
+  SDL_RenderSetClipRect(renderer_, &clip);
+  const Color c = list.clearColor;
+  SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
+  SDL_RenderFillRect(renderer_, &clip);
+  const Affine2 toOutput = box.canvasToOutput();
+  for (const DrawCommand& cmd : list.commands) {
+    if (cmd.kind == DrawCommand::Kind::Sprite)
+      drawSprite(cmd.sprite, toOutput);
+    else
+      drawText(cmd.text, toOutput);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  words_.endFrame();
+}
+
+void Renderer::drawSprite(const SpriteDraw& s, const Affine2& canvasToOutput) {
+  if (s.color.a <= 0 || s.fill <= 0) return;
+  Vec2 natural;
+  if (!art_.naturalSize(s.collection, s.sprite, natural)) return;
+  const Vec2 size{s.size.x > 0 ? s.size.x : natural.x, s.size.y > 0 ? s.size.y : natural.y};
+  const Affine2 m = canvasToOutput * s.toScreen;
+  // Rasterise for the larger of the two stretches so neither direction looks soft.
+  const float scale = std::max(m.scaleX() * size.x / natural.x, m.scaleY() * size.y / natural.y);
+  SDL_Texture* texture = art_.texture(s.collection, s.sprite, scale);
+  if (!texture) return;
+  drawTriangles(texture, spriteTriangles(m, size, s.flipX, s.fill, s.fillMode), s.color);
+}
+
+void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {
+  const Affine2 m = canvasToOutput * t.toScreen;
+  const float k = unitScale(m);
+  if (!(k > 0)) return;
+  auto pixels = [k](float size) { return std::max(1, static_cast<int>(std::lround(size * k))); };
+  const auto placed = layoutText(t.lines, t.size, t.align, t.width, [&](std::string_view text, float size) {
+    const Vec2 px = words_.measure(text, pixels(size));
+    return Vec2{px.x / k, px.y / k};
+  });
+  for (const PlacedRun& run : placed) {
+    if (run.color.a <= 0) continue;
+    Vec2 px;
+    SDL_Texture* texture = words_.texture(run.text, pixels(run.size), px);
+    if (!texture) continue;
+    const Vec2 extent{px.x / k, px.y / k};
+    const Vec2 centre{run.topLeft.x + extent.x / 2, run.topLeft.y - extent.y / 2};
+    drawTriangles(texture, spriteTriangles(m * Affine2::translation(centre), extent, false, 1, FillMode::Horizontal),
+                  run.color);
+  }
+}
+
+void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<TexturedVertex>& vertices, Color color) {
+  if (vertices.empty()) return;
+  const SDL_Color tint{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+  scratch_.clear();
+  for (const TexturedVertex& v : vertices)
+    scratch_.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+  SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+}
+
+}  // namespace zb::sdl

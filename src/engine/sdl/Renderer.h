@@ -1,0 +1,42 @@
+// Turns the scene's draw list into pixels on an SDL renderer: the canvas letterboxed into the
+// output, sprites as textured triangles (any rotation, scale, flip and fill), labels as runs of
+// rendered text laid out in the label's own space.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/DrawList.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/SpriteGeometry.h"
+#include "engine/sdl/SvgTextures.h"
+#include "engine/sdl/TextTextures.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace zb::sdl {
+
+class FontLibrary;
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDir);
+
+  // One frame: black bars, the canvas cleared to the list's colour, then every command in order.
+  // Does not present.
+  void draw(const DrawList& list, const Letterbox& box);
+
+ private:
+  void drawSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput);
+  void drawText(const TextDraw& text, const Affine2& canvasToOutput);
+  void drawTriangles(SDL_Texture* texture, const std::vector<TexturedVertex>& vertices, Color color);
+
+  SDL_Renderer* renderer_;
+  SvgTextures art_;
+  TextTextures words_;
+  std::vector<SDL_Vertex> scratch_;
+};
+
+}  // namespace zb::sdl

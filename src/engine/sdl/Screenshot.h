@@ -1,0 +1,16 @@
+// The current frame of a scene as a PNG file, rendered in memory with SDL's software renderer, so
+// it works with no display and no video driver at all.
+#pragma once
+
+#include <string>
+
+namespace zb {
+class Scene;
+}
+
+namespace zb::sdl {
+
+// False (and *error) when the file cannot be written. The picture is the 720x1280 canvas.
+bool WriteScreenshot(const zb::Scene& scene, const std::string& pngPath, std::string* error);
+
+}  // namespace zb::sdl

@@ -1,0 +1,22 @@
+// The triangles that draw a sprite: its picture, centred on its object, cut to the shown part of a
+// fill and mapped to output pixels. Kept apart from SDL so the cut can be checked on its own.
+#pragma once
+
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Image.h"
+
+namespace zb::sdl {
+
+struct TexturedVertex {
+  Vec2 position;  // output pixels
+  Vec2 uv;        // 0..1 over the picture, v down
+};
+
+// Three vertices per triangle. `toOutput` maps the object's space (y up) to output pixels; `size`
+// is the picture's size in object units. Nothing for an empty fill or a zero size.
+std::vector<TexturedVertex> spriteTriangles(const Affine2& toOutput, Vec2 size, bool flipX, float fill,
+                                            FillMode mode);
+
+}  // namespace zb::sdl
