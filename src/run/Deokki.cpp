@@ -4,6 +4,7 @@
 #include "engine/ObjectRef.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "run/SceneSearch.h"
 #include "run/TouchManager.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
@@ -12,15 +13,6 @@
 ZB_REGISTER_COMPONENT(Deokki);
 
 namespace {
-// The outfit pieces are named children somewhere in the figure's tree.
-zb::SceneObject* findNamed(zb::SceneObject& root, std::string_view name) {
-  for (const auto& c : root.children()) {
-    if (c->name == name) return c.get();
-    if (zb::SceneObject* found = findNamed(*c, name)) return found;
-  }
-  return nullptr;
-}
-
 constexpr const char* kHelmets[] = {"고글라인", "헬멧", "헬멧_1_라인", "뉴_핼멧"};
 }  // namespace
 
@@ -67,7 +59,8 @@ void Deokki::Set_Deoki_first_position() { transform().localPosition = {-430.8f, 
 void Deokki::Set_Deoki_orizin_position() { transform().localPosition = {-430.8f, -187.6f, 0}; }
 
 void Deokki::ShowChild(const char* name, bool on) {
-  if (zb::SceneObject* o = findNamed(gameObject(), name)) o->SetActive(on);
+  // The outfit pieces are named children somewhere in the figure's tree.
+  if (zb::SceneObject* o = ride::findNamed(gameObject(), name)) o->SetActive(on);
 }
 
 void Deokki::ShowHelmet(int which) {

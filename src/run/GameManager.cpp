@@ -46,6 +46,12 @@ const zb::OpList& GameManager::ops() const {
   return list;
 }
 
+void GameManager::Awake() {
+  // The exit popup is the hub's; without a scene setting take the one in the scene, if any.
+  if (!ExitPop)
+    if (zb::Component* exit = zb::findFirstComponent(scene(), "CtrExit")) ExitPop = &exit->gameObject();
+}
+
 void GameManager::OnApplicationPause(bool paused) {
   if (paused) GameVar.Save();
 }

@@ -49,6 +49,7 @@ class GameManager : public zb::Component {
   static std::string FormatEndTime(double localSeconds);
 
  protected:
+  void Awake() override;
   void LateUpdate() override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focus) override;

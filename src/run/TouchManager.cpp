@@ -18,6 +18,7 @@
 #include "run/GameManager.h"
 #include "run/GiftTimer.h"
 #include "run/Rotate.h"
+#include "run/SceneSearch.h"
 #include "run/ZoomCam_1.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
@@ -36,37 +37,42 @@ void show(zb::SceneObject* o, bool on) {
 }
 bool hidden(const zb::SceneObject* o) { return o && !o->activeSelf(); }
 
-// Where the pieces the controller talks to sit in the game scene. A scene file may point a
-// field elsewhere; a piece that is missing stays null and is skipped.
-const std::pair<const char*, const char*> kDefaultPaths[] = {
-    {"MainCamera", "/World/MainCamera"},
-    {"RunAnim", "/World/Deokki"},
-    {"aRightTire", "/World/Deokki/bike/right_tire"},
-    {"aLeftTire", "/World/Deokki/bike/left_tire"},
-    {"aZoomCam_1", "/World/ZoomCam_1"},
-    {"aZoomCam_2", "/World/ZoomCam_2"},
-    {"aZoomCam_3", "/World/ZoomCam_3"},
-    {"Sprint_BG", "/World/Sprint_BG"},
-    {"Rocket", "/World/Rocket"},
-    {"SprintEfec", "/World/Deokki/SprintEfec"},
-    {"Pababak", "/World/Deokki/Pababak"},
-    {"Dust_Me", "/World/Deokki/Dust_Me"},
-    {"Dust", "/World/Deokki/Dust"},
-    {"ChoSpeed", "/World/Deokki/ChoSpeed"},
-    {"BycycleSound", "/World/Deokki/BycycleSound"},
-    {"Wang_Shake_Ani", "/World/Wang"},
-    {"bg_madang_audio", "/World/bg_madang"},
-    {"aGiftTimer", "/HUD/Canvas_obj/RideHUD/GiftTimer"},
-    {"hp_energy_txt", "/HUD/Canvas_obj/RideHUD/hp/hp_energy_txt"},
-    {"health_cooldownImg", "/HUD/Canvas_obj/RideHUD/hp/health_cooldownImg"},
-    {"exp_gage_txt", "/HUD/Canvas_obj/RideHUD/exp/exp_gage_txt"},
-    {"exp_amount_img", "/HUD/Canvas_obj/RideHUD/exp/exp_amount_img"},
-    {"exp_txt", "/HUD/Canvas_obj/RideHUD/exp_txt"},
-    {"earn_txt", "/HUD/Canvas_obj/RideHUD/earn_txt"},
-    {"distance_gage_txt", "/HUD/Canvas_obj/RideHUD/lap/distance_gage_txt"},
-    {"Bolloc", "/HUD/Canvas_obj/RideHUD/lap"},
-    {"GoldFeverEffect", "/HUD/Canvas_obj/RideHUD/GoldFeverEffect"},
-    {"BupumPop", "/HUD/Canvas_obj/RideHUD/BupumPop"},
+// The pieces the controller talks to, by object name: on the hero figure first, else anywhere in
+// the scene. A scene file may set a field itself; a piece that is missing stays null.
+struct DefaultRef {
+  const char* field;
+  const char* object;
+  bool onHero;
+};
+const DefaultRef kDefaultRefs[] = {
+    {"RunAnim", nullptr, true},  // the hero's own animator
+    {"aRightTire", "right_tire", true},
+    {"aLeftTire", "left_tire", true},
+    {"SprintEfec", "SprintEfec", true},
+    {"Pababak", "Pababak", true},
+    {"Dust_Me", "Dust_Me", true},
+    {"Dust", "Dust", true},
+    {"ChoSpeed", "ChoSpeed", true},
+    {"BycycleSound", "BycycleSound", true},
+    {"MainCamera", "MainCamera", false},
+    {"aZoomCam_1", "ZoomCam_1", false},
+    {"aZoomCam_2", "ZoomCam_2", false},
+    {"aZoomCam_3", "ZoomCam_3", false},
+    {"Sprint_BG", "Sprint_BG", false},
+    {"Rocket", "Rocket", false},
+    {"Wang_Shake_Ani", "Wang", false},
+    {"bg_madang_audio", "bg_madang", false},
+    {"aGiftTimer", "GiftTimer", false},
+    {"hp_energy_txt", "hp_energy_txt", false},
+    {"health_cooldownImg", "health_cooldownImg", false},
+    {"exp_gage_txt", "exp_gage_txt", false},
+    {"exp_amount_img", "exp_amount_img", false},
+    {"exp_txt", "exp_txt", false},
+    {"earn_txt", "earn_txt", false},
+    {"distance_gage_txt", "distance_gage_txt", false},
+    {"Bolloc", "lap", false},
+    {"GoldFeverEffect", "GoldFeverEffect", false},
+    {"BupumPop", "BupumPop", false},
 };
 
 template <class T>
@@ -181,9 +187,14 @@ void TouchManager::Awake() {
   if (!aGameManager) aGameManager = componentOnTag<GameManager>(s, "gamemanager");
   if (!aBupumManager) aBupumManager = s.FindWithTag("bupum_manager");
   if (!aDeokki) aDeokki = componentOnTag<Deokki>(s, "deokki");
-  for (const auto& [field, path] : kDefaultPaths) {
-    const zb::FieldInfo* f = zb::findField(fields(), field);
-    if (f && !f->target(this)) f->set(this, 0, path);  // a missing piece stays null
+  zb::SceneObject* hero = aDeokki ? &aDeokki->gameObject() : nullptr;
+  for (const DefaultRef& d : kDefaultRefs) {
+    const zb::FieldInfo* f = zb::findField(fields(), d.field);
+    if (!f || f->target(this)) continue;
+    zb::SceneObject* o = nullptr;
+    if (d.onHero && hero) o = d.object ? ride::findNamed(*hero, d.object) : hero;
+    if (!o && !d.onHero) o = ride::findNamed(s, d.object);
+    if (o) f->retarget(this, o);  // false when it lacks the wanted component: stays null
   }
   if (!EarnBolloc_1 && exp_txt) EarnBolloc_1 = exp_txt->gameObject().GetComponent<zb::Animator>();
   if (!EarnBolloc_2 && earn_txt) EarnBolloc_2 = earn_txt->gameObject().GetComponent<zb::Animator>();
