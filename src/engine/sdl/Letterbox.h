@@ -29,6 +29,15 @@ struct Letterbox {
   Affine2 canvasToOutput() const { return {scale, 0, 0, scale, offsetX, offsetY}; }
   // An output pixel back to the canvas; points on the bars land outside 0..720 x 0..1280.
   Vec2 toCanvas(Vec2 output) const { return {(output.x - offsetX) / scale, (output.y - offsetY) / scale}; }
+  bool onCanvas(Vec2 output) const { return viewport().contains(output); }
+
+  // A mouse position (window coordinates) as output pixels: on a high-density display the
+  // drawable has more pixels than the window has coordinates.
+  static Vec2 windowToOutput(Vec2 window, int windowWidth, int windowHeight, int outputWidth, int outputHeight) {
+    const float sx = windowWidth > 0 ? static_cast<float>(outputWidth) / windowWidth : 1;
+    const float sy = windowHeight > 0 ? static_cast<float>(outputHeight) / windowHeight : 1;
+    return {window.x * sx, window.y * sy};
+  }
 };
 
 }  // namespace zb::sdl

@@ -1,0 +1,128 @@
+#include "app/WindowApp.h"
+
+#define SDL_MAIN_HANDLED
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "app/GameSession.h"
+#include "engine/DrawList.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/Window.h"
+#include "engine/sdl/WindowEvents.h"
+#include "platform/DeviceSettings.h"
+#include "platform/ExternalLink.h"
+#include "shell/SoundRecipes.h"
+
+namespace zb {
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not replayed as game time
+
+class SessionEvents final : public sdl::WindowEvents::Listener {
+ public:
+  SessionEvents(GameSession& session, sdl::SdlAudio& audio) : session_(session), audio_(audio) {}
+  void focusChanged(bool focused) override { session_.notifyFocus(focused); }
+  void pauseChanged(bool paused) override {
+    audio_.pauseAll(paused);
+    session_.notifyPause(paused);
+  }
+  void quit() override { closed_ = true; }
+  bool closed() const { return closed_; }
+
+ private:
+  GameSession& session_;
+  sdl::SdlAudio& audio_;
+  bool closed_ = false;
+};
+
+// Lets the screen sleep or not as the game asks, telling SDL only when that changes.
+void honourScreenSleep() {
+  static int applied = -1;
+  const int never = deviceSettings().screenNeverSleeps ? 1 : 0;
+  if (never == applied) return;
+  applied = never;
+  if (never)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+}  // namespace
+
+int runWindowApp(GameSession& session) {
+  SDL_SetMainReady();
+  if (SDL_Init(0) != 0) {
+    std::cerr << "zurbike: SDL did not start: " << SDL_GetError() << "\n";
+    return 2;
+  }
+  int status = 0;
+  {
+    sdl::Window window;
+    std::string error;
+    if (!window.open("zurbike", &error)) {
+      std::cerr << "zurbike: no display (" << error << "): run `zurbike console` for the headless game "
+                   "(SDL_VIDEODRIVER=offscreen for screenshots)\n";
+      SDL_Quit();
+      return 2;
+    }
+    SoundRecipes sounds;
+    std::string audioError;
+    sdl::SdlAudio audio(sounds, &audioError);
+    if (!audio.isOpen()) std::cerr << "zurbike: " << audioError << "; the game runs silent\n";
+    sdl::FontLibrary fonts;
+    if (!fonts.ok()) std::cerr << "zurbike: " << fonts.error() << "\n";
+    sdl::Renderer renderer(window.renderer(), fonts, session.scene().assetDir() + "/art");
+    session.setAudio(&audio);
+    setExternalLinkOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+
+    session.startLogo();
+    if (!session.lastError().empty()) {
+      std::cerr << "zurbike: " << session.lastError() << "\n";
+      status = 1;
+    }
+    SessionEvents listener(session, audio);
+    sdl::WindowEvents events;
+    DrawList list;
+    const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (status == 0) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) events.handle(e, window, session.scene().input(), listener);
+      if (listener.closed()) {
+        session.notifyQuit();
+        break;
+      }
+      const Uint64 now = SDL_GetPerformanceCounter();
+      const double dt = std::min((now - last) * tick, kLongestFrame);
+      last = now;
+      session.step(static_cast<float>(dt));
+      if (session.quitRequested()) break;  // the exit routine has saved
+      honourScreenSleep();
+      if (!events.minimised()) {
+        session.scene().buildDrawList(list);
+        renderer.draw(list, window.letterbox());
+        SDL_RenderPresent(window.renderer());
+      }
+      // Vsync usually sets the pace; this keeps it where there is none, and idles when hidden.
+      const int rate = events.minimised() ? 10
+                       : deviceSettings().targetFrameRate > 0 ? deviceSettings().targetFrameRate
+                                                              : kDefaultFrameRate;
+      const double spent = (SDL_GetPerformanceCounter() - now) * tick;
+      const double left = 1.0 / rate - spent;
+      if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+    setExternalLinkOpener(nullptr);
+    session.setAudio(nullptr);
+  }
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace zb
