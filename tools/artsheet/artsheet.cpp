@@ -72,28 +72,26 @@ SDL_Surface* loadSvg(const std::string& path, float scale) {
     return rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
 }
 
-SDL_Surface* composeStack(const Stack& stack) {
+// Draws a stack straight onto the opaque sheet: blending each layer over the sheet keeps
+// half-transparent art true (composing onto a transparent canvas first darkens it).
+bool drawStack(SDL_Renderer* r, const Stack& stack, SDL_Rect cell) {
     SDL_Surface* base = loadSvg(stack[0].path, 1.0f);
-    if (!base) return nullptr;
-    SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, base->w, base->h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(canvas);
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
-    SDL_RenderClear(r);
+    if (!base) return false;
+    float k = std::min(float(cell.w) / base->w, float(cell.h) / base->h);
+    float ox = cell.x + (cell.w - base->w * k) / 2, oy = cell.y + (cell.h - base->h * k) / 2;
     for (size_t i = 0; i < stack.size(); ++i) {
         const Layer& layer = stack[i];
         SDL_Surface* img = i == 0 ? base : loadSvg(layer.path, layer.scale);
         if (!img) continue;
         SDL_Texture* tex = SDL_CreateTextureFromSurface(r, img);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_Rect dst{0, 0, img->w, img->h};
-        if (layer.placed) dst = {int(layer.x - img->w / 2.0f), int(layer.y - img->h / 2.0f), img->w, img->h};
-        SDL_RenderCopyEx(r, tex, nullptr, &dst, layer.deg, nullptr, SDL_FLIP_NONE);
+        SDL_FRect dst{ox, oy, img->w * k, img->h * k};
+        if (layer.placed) dst = {ox + (layer.x - img->w / 2.0f) * k, oy + (layer.y - img->h / 2.0f) * k, img->w * k, img->h * k};
+        SDL_RenderCopyExF(r, tex, nullptr, &dst, layer.deg, nullptr, SDL_FLIP_NONE);
         SDL_DestroyTexture(tex);
         SDL_FreeSurface(img);
     }
-    SDL_RenderPresent(r);
-    SDL_DestroyRenderer(r);
-    return canvas;
+    return true;
 }
 
 std::vector<std::string> expand(const std::string& item) {
@@ -152,19 +150,15 @@ int main(int argc, char** argv) {
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, cols * (cell + pad) + pad, rows * (cell + pad) + pad, 32,
                                                         SDL_PIXELFORMAT_RGBA32);
     paintBackground(sheet, bg);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(sheet);
     int failures = 0;
     for (size_t i = 0; i < items.size(); ++i) {
         std::printf("%zu: %s\n", i, items[i].c_str());
-        SDL_Surface* img = composeStack(parseStack(items[i]));
-        if (!img) { ++failures; continue; }
-        float k = std::min(float(cell) / img->w, float(cell) / img->h);
-        int w = int(img->w * k), h = int(img->h * k);
-        int cx = pad + int(i % cols) * (cell + pad), cy = pad + int(i / cols) * (cell + pad);
-        SDL_Rect dst{cx + (cell - w) / 2, cy + (cell - h) / 2, w, h};
-        SDL_SetSurfaceBlendMode(img, SDL_BLENDMODE_BLEND);
-        SDL_BlitScaled(img, nullptr, sheet, &dst);
-        SDL_FreeSurface(img);
+        SDL_Rect cellRect{pad + int(i % cols) * (cell + pad), pad + int(i / cols) * (cell + pad), cell, cell};
+        if (!drawStack(r, parseStack(items[i]), cellRect)) ++failures;
     }
+    SDL_RenderPresent(r);
+    SDL_DestroyRenderer(r);
     if (IMG_SavePNG(sheet, out.c_str()) != 0) {
         std::fprintf(stderr, "cannot write %s: %s\n", out.c_str(), IMG_GetError());
         return 1;
