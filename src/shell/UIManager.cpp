@@ -9,6 +9,8 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "platform/ExternalLink.h"
+#include "platform/Leaderboard.h"
 #include "platform/NetworkStatus.h"
 #include "run/Deokki.h"
 #include "run/GameManager.h"
@@ -119,6 +121,10 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("ui_16_txt", &UIManager::ui_16_txt)
           .addRef("ui_17_txt", &UIManager::ui_17_txt)
           .addRef("mart_txt", &UIManager::mart_txt)
+          .add("review_url", &UIManager::review_url)
+          .add("other_url", &UIManager::other_url)
+          .add("utube_url", &UIManager::utube_url)
+          .add("leaderboard_id", &UIManager::leaderboard_id)
           .add("interstitia_num", &UIManager::interstitia_num)
           .add("s_t_index", &UIManager::s_t_index)
           .list();
@@ -173,6 +179,13 @@ const zb::OpList& UIManager::ops() const {
                                      .add("notice_ok", &UIManager::notice_ok)
                                      .add("PresentPop_ok", &UIManager::PresentPop_ok)
                                      .add("earn", &UIManager::earn)
+                                     .add("review", &UIManager::review)
+                                     .add("other", &UIManager::other)
+                                     .add("utube", &UIManager::utube)
+                                     .add("button_rank", &UIManager::button_rank)
+                                     .add("Report", &UIManager::Report)
+                                     .add("login_game", &UIManager::login_game)
+                                     .add("login_rank", &UIManager::login_rank)
                                      .list();
   return list;
 }
@@ -554,3 +567,44 @@ void UIManager::PresentPop_ok() {
 }
 
 void UIManager::earn() { PlaySound("button"); }
+
+// --- links and the leaderboard
+
+void UIManager::OpenLink(const std::string& url) {
+  PlaySound("button");
+  zb::openExternalLink(url);
+}
+
+void UIManager::review() { OpenLink(review_url); }
+void UIManager::other() { OpenLink(other_url); }
+void UIManager::utube() { OpenLink(utube_url); }
+
+void UIManager::button_rank() {
+  ShowMessage(0, "Log in..");
+  zb::leaderboard().SignIn([this](bool ok) {
+    if (ok)
+      Report();
+    else
+      ShowMessage(2, "Login Fail");
+  });
+}
+
+void UIManager::Report() {
+  zb::leaderboard().ReportScore(leaderboard_id, GameVar.BUPUM_GANGWHA_NUM, [](bool ok) {
+    if (ok) zb::leaderboard().ShowLeaderboards();
+  });
+}
+
+void UIManager::login_game() {
+  if (zb::leaderboard().IsSignedIn()) {
+    Report();
+    return;
+  }
+  zb::leaderboard().SignIn([this](bool ok) {
+    if (ok) Report();
+  });
+}
+
+void UIManager::login_rank() {
+  if (!zb::leaderboard().IsSignedIn()) zb::leaderboard().SignIn({});
+}

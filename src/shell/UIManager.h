@@ -78,6 +78,15 @@ class UIManager : public zb::Component {
   void PresentPop_ok();
   void earn();
 
+  // --- links and the parts-reinforcement leaderboard
+  void review();
+  void other();
+  void utube();
+  void button_rank();
+  void Report();
+  void login_game();
+  void login_rank();
+
   // --- references (found at start by tag, or set in the scene file)
   ::TouchManager* aTouchManager = nullptr;
   ::GameManager* aGameManager = nullptr;
@@ -139,6 +148,12 @@ class UIManager : public zb::Component {
   zb::Label* ui_17_txt = nullptr;
   zb::Label* mart_txt = nullptr;
 
+  // --- settings of the scene: the pages the links open, the leaderboard's identifier
+  std::string review_url;
+  std::string other_url;
+  std::string utube_url;
+  std::string leaderboard_id;
+
   // --- own counters (not saved)
   int interstitia_num = 10;  // counted popup openings left until the next interstitial
   int s_t_index = 0;         // the next step of the opening talk
@@ -148,6 +163,7 @@ class UIManager : public zb::Component {
 
  private:
   void PlaySound(const char* name);
+  void OpenLink(const std::string& url);
   // The interstitial count of one counted opening.
   void CountOpening();
   void OpenPopup(zb::SceneObject* popup);

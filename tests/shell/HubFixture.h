@@ -1,0 +1,116 @@
+// The game's HUD prefab in a small scene (a stand-in for the managers and the hero), with the
+// sounds and ads it asks for recorded, a fresh record and an empty preferences store.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SceneObject.h"
+#include "platform/AdService.h"
+#include "platform/NetworkStatus.h"
+#include "platform/PrefsStore.h"
+#include "shell/UIManager.h"
+#include "state/GameVar.h"
+#include "state/TaggedPrefs.h"
+
+namespace hubtest {
+
+class RecordingAudio final : public zb::AudioBackend {
+ public:
+  std::vector<std::string> played;
+  Voice play(const std::string& sound, float, float, bool) override {
+    played.push_back(sound);
+    return static_cast<Voice>(played.size());
+  }
+  void stop(Voice) override {}
+  bool isPlaying(Voice) const override { return false; }
+  void setPitch(Voice, float) override {}
+  void setVolume(Voice, float) override {}
+  void setMusicVolumeDb(float) override {}
+};
+
+class FakeAds final : public zb::AdService {
+ public:
+  bool loaded = true;
+  int interstitialsShown = 0;
+  int interstitialLoads = 0;
+  void Initialize(std::function<void()> done) override {
+    if (done) done();
+  }
+  void LoadInterstitial(const std::string&) override { ++interstitialLoads; }
+  bool IsInterstitialLoaded() const override { return loaded; }
+  void ShowInterstitial() override {
+    if (loaded) ++interstitialsShown;
+  }
+  void LoadRewarded(const std::string&) override {}
+  bool IsRewardedLoaded() const override { return false; }
+  void ShowRewarded(std::function<void()>, std::function<void()>) override {}
+};
+
+inline std::string fixturePath(const std::string& name) {
+  return std::string(ZURBIKE_ASSET_DIR) + "/../tests/shell/fixtures/" + name;
+}
+
+class HubTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameVar = GameVarRecord{};
+    GameVar.lan = "kor";
+    GameVar.GAME_FIRST_NOTICE = true;
+    zb::Preferences().openMemory();
+    zb::Tagged().installKeys();
+    zb::setAdService(&ads);
+    zb::setNetworkReachable(true);
+  }
+  void TearDown() override {
+    scene.clear();
+    zb::setAdService(nullptr);
+    zb::setNetworkReachable(true);
+    GameVar = GameVarRecord{};
+  }
+
+  // Builds the fixture scene and runs its first frame (the hub's start).
+  void Build() {
+    std::vector<zb::SceneObject*> roots;
+    std::string error;
+    zb::SceneBuilder builder(scene);
+    ASSERT_TRUE(builder.buildScene(fixturePath("hub_scene.json"), roots, &error)) << error;
+    for (zb::SceneObject* root : roots) scene.wake(*root);
+    hub = scene.FindObjectOfType<UIManager>(true);
+    ASSERT_NE(hub, nullptr);
+    Frames(1);
+    audio.played.clear();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
+  }
+  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // The sounds played since the last call.
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> s;
+    s.swap(audio.played);
+    return s;
+  }
+
+  static std::string TextOf(zb::SceneObject* object) {
+    if (!object) return "<none>";
+    auto* label = object->GetComponentInChildren<zb::Label>(true);
+    return label ? label->text : "<no label>";
+  }
+  static bool Shown(zb::SceneObject* object) { return object && object->activeInHierarchy(); }
+
+  RecordingAudio audio;
+  zb::Scene scene{&audio};
+  FakeAds ads;
+  UIManager* hub = nullptr;
+};
+
+}  // namespace hubtest
