@@ -92,7 +92,7 @@ Opened openAndCheck(const std::string& target) {
     // No table yet is a new store; a table of another shape is not ours to read.
     rc = sqlite3_exec(o.db,
                       "CREATE TABLE prefs ("
-                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)",
+                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
                       nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return bad(rc, "preferences table unreadable");
   }
@@ -146,7 +146,8 @@ bool PrefsStore::prepare() {
   };
   return prep("SELECT kind, value FROM prefs WHERE key = ?1", &st_->select) &&
          prep("SELECT 1 FROM prefs WHERE key = ?1", &st_->exists) &&
-         prep("INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)",
+         prep("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) "
+              "DO UPDATE SET kind = excluded.kind, value = excluded.value",
               &st_->upsert) &&
          prep("DELETE FROM prefs WHERE key = ?1", &st_->erase) &&
          prep("SELECT COUNT(*) FROM prefs", &st_->count) &&
