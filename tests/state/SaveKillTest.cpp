@@ -1,0 +1,126 @@
+// The game killed outright (kill -9) in the middle of play loses at most the last 30 seconds:
+// the console plays, is killed without any chance to save, and a new start finds the progress
+// of the last autosave.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/TempDir.h"
+
+namespace {
+
+// `zurbike console` as a child process with its standard input and output on pipes.
+class Console {
+ public:
+  explicit Console(const std::string& dataDir) {
+    int in[2], out[2];
+    if (pipe(in) != 0 || pipe(out) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], STDIN_FILENO);
+      dup2(out[1], STDOUT_FILENO);
+      close(in[0]), close(in[1]), close(out[0]), close(out[1]);
+      execl(ZURBIKE_BINARY, ZURBIKE_BINARY, "console", "--data-dir", dataDir.c_str(), "--seed",
+            "1", "--lang", "kor", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    toChild_ = in[1];
+    fromChild_ = out[0];
+  }
+  ~Console() {
+    if (toChild_ >= 0) close(toChild_);
+    if (fromChild_ >= 0) close(fromChild_);
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool started() const { return pid_ > 0; }
+
+  void send(const std::string& lines) {
+    std::size_t done = 0;
+    while (done < lines.size()) {
+      ssize_t n = write(toChild_, lines.data() + done, lines.size() - done);
+      if (n <= 0) return;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  // Reads answers until one equals `line`; false when the console ends or goes quiet first.
+  bool waitFor(const std::string& line, std::vector<std::string>* answers = nullptr) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    for (;;) {
+      std::size_t eol;
+      while ((eol = buffer_.find('\n')) != std::string::npos) {
+        std::string got = buffer_.substr(0, eol);
+        buffer_.erase(0, eol + 1);
+        if (got == line) return true;
+        if (answers) answers->push_back(got);
+      }
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd p{fromChild_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return false;
+      char chunk[4096];
+      ssize_t n = read(fromChild_, chunk, sizeof chunk);
+      if (n <= 0) return false;
+      buffer_.append(chunk, static_cast<std::size_t>(n));
+    }
+  }
+  // kill -9: no quit notification, no save.
+  void killHard() {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+  // Closes the input and collects the remaining answers until the console exits.
+  std::vector<std::string> finish() {
+    close(toChild_);
+    toChild_ = -1;
+    std::vector<std::string> answers;
+    waitFor("\x01never printed", &answers);
+    return answers;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int toChild_ = -1, fromChild_ = -1;
+  std::string buffer_;
+};
+
+TEST(SaveKill, AKilledGameLosesAtMostTheLastThirtySecondsOfPlay) {
+  if (!std::filesystem::exists(ZURBIKE_BINARY)) GTEST_SKIP() << "no zurbike binary";
+  zb::testing::TempDir data;
+  {
+    Console game(data.path());
+    ASSERT_TRUE(game.started());
+    // A rubies count that grows every ten seconds of play: 1 at the start, 10 after 90 s.
+    std::ostringstream play;
+    for (int k = 1; k <= 10; ++k) play << "set GameVar.GEM " << k << "\nwait 10\n";
+    play << "echo played\n";
+    game.send(play.str());
+    ASSERT_TRUE(game.waitFor("played")) << "the console did not play the script";
+    game.killHard();
+  }
+  Console again(data.path());
+  ASSERT_TRUE(again.started());
+  again.send("get GameVar.GEM\n");
+  std::vector<std::string> answers = again.finish();
+  ASSERT_EQ(answers.size(), 1u);
+  // Killed at 100 s of play; 30 s earlier the count was 8.
+  int gem = std::stoi(answers[0]);
+  EXPECT_GE(gem, 8) << "more than 30 s of play were lost";
+  EXPECT_LE(gem, 10);
+}
+
+}  // namespace
