@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 
@@ -11,6 +13,7 @@
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
+#include "engine/sdl/Screenshot.h"
 #include "state/GameVar.h"
 
 namespace zb {
@@ -320,7 +323,13 @@ bool Console::shown(const Args& args) {
 
 bool Console::screenshot(const Args& args) {
   if (args.size() != 1) return fail("usage: screenshot FILE.png");
-  return fail("screenshot unavailable");
+  std::string ext = std::filesystem::path(args[0]).extension().string();
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (ext != ".png")
+    return fail("a screenshot is a .png file: " + args[0]);
+  std::string error;
+  if (!sdl::WriteScreenshot(session_.scene(), args[0], &error)) return fail(error);
+  return true;
 }
 
 bool Console::restart(const Args& args) {

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameSession.h"
+#include "app/WindowApp.h"
 
 namespace {
 
@@ -36,12 +37,6 @@ int runConsole(zb::GameSession& session) {
   return startFailed ? 1 : status;
 }
 
-int runWindow(zb::GameSession&) {
-  std::cerr << "zurbike: the window is not built in yet; run `zurbike console` for the "
-               "headless game\n";
-  return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,5 +57,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   zb::GameSession session(o);
-  return o.face == zb::Face::Console ? runConsole(session) : runWindow(session);
+  return o.face == zb::Face::Console ? runConsole(session) : zb::runWindowApp(session);
 }

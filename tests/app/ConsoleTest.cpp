@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include <unistd.h>
@@ -361,8 +362,17 @@ TEST_F(ConsoleTest, AQuitByTheGameEndsTheScript) {
   EXPECT_TRUE(console_->finished());
 }
 
-TEST_F(ConsoleTest, ScreenshotWithoutARendererSaysSo) {
-  expectAnswers({{"screenshot", kError}});
+TEST_F(ConsoleTest, ScreenshotWritesAPngOrSaysWhyNot) {
+  auto png = (dir_ / "shot.png").string();
+  expectAnswers({{("screenshot " + png).c_str(), kSilent},
+                 {"screenshot", kError},
+                 {("screenshot " + (dir_ / "shot.jpg").string()).c_str(), kError},
+                 {("screenshot " + (dir_ / "no" / "such" / "dir.png").string()).c_str(), kError}});
+  std::ifstream in(png, std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, sizeof magic);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "shot.jpg"));
 }
 
 }  // namespace
