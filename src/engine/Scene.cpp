@@ -31,7 +31,7 @@ constexpr double kDueSlack = 1e-6;
 // The nearest object at or above `o` that holds a Canvas, if any.
 const SceneObject* canvasRootOf(const SceneObject& o) {
   for (const SceneObject* at = &o; at; at = at->parent())
-    if (at->GetComponent<Canvas>()) return at;
+    if (auto* c = at->GetComponent<Canvas>(); c && c->enabled()) return at;
   return nullptr;
 }
 
@@ -55,19 +55,28 @@ struct SortKey {
   friend bool operator<(const SortKey& a, const SortKey& b) { return a.tie() < b.tie(); }
 };
 
-// Walks the active part of the tree in drawing (tree) order, telling each object its canvas
-// and its index.
+// Walks the active part of the tree in drawing (tree) order, telling each object its canvas,
+// its index and its object-to-screen map (built on the parent's, so the walk stays linear).
+struct Walk {
+  Affine2 view;  // world to screen
+  int index = 0;
+  std::map<const SceneObject*, int> canvasIndex;
+};
+
 template <class F>
-void walkActive(const SceneObject& o, const SceneObject* canvas, int& index,
-                std::map<const SceneObject*, int>& canvasIndex, F& f) {
+void walkActive(const SceneObject& o, const SceneObject* canvas, const Affine2& parentToScreen,
+                Walk& walk, F& f) {
   if (!o.activeSelf()) return;
-  int mine = index++;
-  if (auto* c = o.GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+  const int mine = walk.index++;
+  const Transform& t = o.transform();
+  Affine2 toScreen = parentToScreen * Affine2::trs(t.localPosition.xy(), t.localRotation, t.localScale);
+  if (auto* c = o.GetComponent<Canvas>(); c && c->enabled()) {
     canvas = &o;
-    canvasIndex.emplace(&o, mine);
+    walk.canvasIndex.emplace(&o, mine);
+    toScreen = Canvas::toScreen();  // a canvas's own placement is not used
   }
-  f(o, canvas, mine);
-  for (const auto& ch : o.children()) walkActive(*ch, canvas, index, canvasIndex, f);
+  f(o, canvas, mine, toScreen);
+  for (const auto& ch : o.children()) walkActive(*ch, canvas, toScreen, walk, f);
 }
 
 SortKey keyFor(const SceneObject* canvas, const std::map<const SceneObject*, int>& canvasIndex,
@@ -474,22 +483,24 @@ Affine2 Scene::objectToScreen(const SceneObject& object) const {
 SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   SceneObject* best = nullptr;
   SortKey bestKey;
-  int index = 0;
-  std::map<const SceneObject*, int> canvasIndex;
-  auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex) {
+  Walk walk;
+  const Camera* cam = worldCamera();
+  walk.view = cam ? cam->worldToScreen() : Canvas::toScreen();
+  auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex,
+                         const Affine2& toScreen) {
     for (const auto& c : o.components()) {
       auto* col = dynamic_cast<const Collider*>(c.get());
       if (!col || !col->isActiveAndEnabled()) continue;
-      Vec2 local = objectToScreen(o).inverse().apply(screenPoint);
+      Vec2 local = toScreen.inverse().apply(screenPoint);
       if (!col->localRect().contains(local)) continue;
-      SortKey k = keyFor(canvas, canvasIndex, drawOrderOf(o), treeIndex);
+      SortKey k = keyFor(canvas, walk.canvasIndex, drawOrderOf(o), treeIndex);
       if (!best || bestKey < k) {
         best = const_cast<SceneObject*>(&o);
         bestKey = k;
       }
     }
   };
-  for (const auto& r : roots_) walkActive(*r, nullptr, index, canvasIndex, visitObject);
+  for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, walk, visitObject);
   return best;
 }
 
@@ -536,15 +547,18 @@ SceneObject* Scene::pressedObject() const { return pointerEvents_->pressed(); }
 
 void Scene::buildDrawList(DrawList& out) const {
   out.clear();
-  if (const Camera* cam = worldCamera()) out.clearColor = cam->clearColor;
+  const Camera* cam = worldCamera();
+  if (cam) out.clearColor = cam->clearColor;
   struct Item {
     SortKey key;
     DrawCommand command;
   };
   std::vector<Item> items;
-  int index = 0;
-  std::map<const SceneObject*, int> canvasIndex;
-  auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex) {
+  Walk walk;
+  walk.view = cam ? cam->worldToScreen() : Canvas::toScreen();
+  const auto& canvasIndex = walk.canvasIndex;
+  auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex,
+                         const Affine2& toScreen) {
     for (const auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
       if (auto* s = dynamic_cast<const Sprite*>(c.get())) {
@@ -553,7 +567,7 @@ void Scene::buildDrawList(DrawList& out) const {
         cmd.object = &o;
         cmd.sprite.collection = s->collection;
         cmd.sprite.sprite = s->sprite;
-        cmd.sprite.toScreen = objectToScreen(o);
+        cmd.sprite.toScreen = toScreen;
         cmd.sprite.size = {s->width, s->height};
         cmd.sprite.color = s->color;
         cmd.sprite.flipX = s->flipX;
@@ -567,14 +581,14 @@ void Scene::buildDrawList(DrawList& out) const {
         cmd.kind = DrawCommand::Kind::Text;
         cmd.object = &o;
         cmd.text.lines = parseRichText(l->text, l->size, l->color);
-        cmd.text.toScreen = objectToScreen(o);
+        cmd.text.toScreen = toScreen;
         cmd.text.size = l->size;
         cmd.text.color = l->color;
         cmd.text.align = l->align;
         cmd.text.width = l->width;
         items.push_back({keyFor(canvas, canvasIndex, l->order, treeIndex), std::move(cmd)});
       } else if (auto* p = dynamic_cast<const Particles*>(c.get())) {
-        const Affine2 base = objectToScreen(o);
+        const Affine2& base = toScreen;
         for (const auto& part : p->particles()) {
           DrawCommand cmd;
           cmd.kind = DrawCommand::Kind::Sprite;
@@ -590,7 +604,7 @@ void Scene::buildDrawList(DrawList& out) const {
       }
     }
   };
-  for (const auto& r : roots_) walkActive(*r, nullptr, index, canvasIndex, visitObject);
+  for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, walk, visitObject);
   std::stable_sort(items.begin(), items.end(),
                    [](const Item& a, const Item& b) { return a.key < b.key; });
   out.commands.reserve(items.size());
