@@ -77,10 +77,12 @@ void GameVarRecord::calurate_earn_exp_total() {
   total_earn_exp = e / 1000.0f;
 }
 
+// The linear formulas below are worked out in double and rounded to float once, so the figures
+// come out as the balance sheet writes them (1.3 s of sprint at level 220, not 1.3000001).
 float GameVarRecord::run_ani_speed(int sp_level) const {
   const float L = ZUR_SPEED_LV < limit ? ZUR_SPEED_LV.toFloat() : static_cast<float>(limit);
-  if (sp_level <= 2) return 0.007f * L + 0.4f;
-  if (sp_level == 4) return 0.007f * L + 0.797f;
+  if (sp_level <= 2) return static_cast<float>(0.007 * L + 0.4);
+  if (sp_level == 4) return static_cast<float>(0.007 * L + 0.797);
   if (sp_level == 5) return 4.0f;
   return 0.0f;
 }
@@ -93,7 +95,7 @@ float GameVarRecord::Get_Exp_Ball() const {
 }
 
 float GameVarRecord::get_sprint_time() const {
-  return 0.005f * ZUR_SPRINT_TIME_LV.toFloat() + 0.2f;
+  return static_cast<float>(0.005 * ZUR_SPRINT_TIME_LV.toFloat() + 0.2);
 }
 
 BigAmount GameVarRecord::get_pvp_distance() const { return zur_speed_big_total * 200; }

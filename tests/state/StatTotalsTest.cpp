@@ -257,6 +257,19 @@ TEST(RunAniSpeed, GrowsWithSpeedLevelUpToTheLimit) {
   }
 }
 
+// The pedalling speed the upgrade popup shows, exactly.
+TEST(RunAniSpeed, ShownFiguresAreExact) {
+  const struct {
+    const char* level;
+    float expected;
+  } cases[] = {{"1", 0.804f}, {"2", 0.811f}, {"100", 1.497f}, {"569", 4.78f}, {"90000", 4.78f}};
+  for (const auto& c : cases) {
+    GameVarRecord g;
+    g.ZUR_SPEED_LV = big(c.level);
+    EXPECT_EQ(g.run_ani_speed(4), c.expected) << c.level;
+  }
+}
+
 TEST(RunAniSpeed, LimitIsAField) {
   GameVarRecord g;
   g.ZUR_SPEED_LV = 1000;
@@ -280,15 +293,17 @@ TEST(ExpBall, StepsUpEveryHundredLevels) {
   }
 }
 
+// Exact float equality: these are the figures shown and typed in scripts ("1.3", not 1.3000001).
 TEST(SprintTime, GrowsFiveThousandthsPerLevel) {
   const struct {
     const char* level;
     float expected;
-  } cases[] = {{"1", 0.205f}, {"220", 1.3f}, {"0", 0.2f}, {"1000", 5.2f}};
+  } cases[] = {{"1", 0.205f}, {"2", 0.21f}, {"100", 0.7f}, {"150", 0.95f}, {"219", 1.295f},
+               {"220", 1.3f}, {"0", 0.2f}, {"1000", 5.2f}};
   for (const auto& c : cases) {
     GameVarRecord g;
     g.ZUR_SPRINT_TIME_LV = big(c.level);
-    EXPECT_FLOAT_EQ(g.get_sprint_time(), c.expected) << c.level;
+    EXPECT_EQ(g.get_sprint_time(), c.expected) << c.level;
   }
 }
 
