@@ -9,6 +9,7 @@
 #include "HubFixture.h"
 #include "engine/ComponentRegistry.h"
 #include "run/Deokki.h"
+#include "run/TouchManager.h"
 
 namespace {
 
@@ -303,6 +304,16 @@ struct PvpCase {
 
 TEST_F(HubTest, PvpRefusesUntilTheHeroIsReady) {
   const std::vector<PvpCase> cases = {
+      {"sprinting", [this] { hub->aTouchManager->SPRINT_TIME = true; },
+       "스프린트 모드가 끝나면, 도전하세요"},
+      {"sprinting with a parcel waiting",
+       [this] {
+         hub->aTouchManager->SPRINT_TIME = true;
+         GameVar.TEKBE_SHOW = true;
+       },
+       "스프린트 모드가 끝나면, 도전하세요"},
+      {"still rolling", [this] { hub->aTouchManager->STOP = false; },
+       "전차가 완전히 멈춘후에, 도전하세요"},
       {"auto-run", [] { GameVar.AUTO = true; }, "전차가 완전히 멈춘후에, 도전하세요"},
       {"parcel waiting", [] { GameVar.TEKBE_SHOW = true; }, "택배를 수령한후에, 도전하세요"},
       {"speed level 199", [] { GameVar.ZUR_SPEED_LV = 199; }, "스피드 Lv.200 이상 필요"},
@@ -312,8 +323,9 @@ TEST_F(HubTest, PvpRefusesUntilTheHeroIsReady) {
     SCOPED_TRACE(c.name);
     SetUp();
     GameVar.ZUR_SPEED_LV = 200;
-    c.setup();
     Build();
+    ASSERT_NE(hub->aTouchManager, nullptr);
+    c.setup();
     hub->pvppop();
     EXPECT_EQ(Shown(hub->PvpPop), c.message == nullptr);
     if (c.message) {

@@ -1,0 +1,250 @@
+// The HUD prefab as laid out: its bindings, what covers what, the exit popup and the ranking
+// button, driven through real presses where a press is what the player does.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "HubFixture.h"
+#include "engine/Button.h"
+#include "engine/Input.h"
+#include "engine/Sprite.h"
+#include "platform/ExternalLink.h"
+#include "platform/Leaderboard.h"
+#include "shell/CtrExit.h"
+
+namespace {
+
+using hubtest::HubTest;
+using Strings = std::vector<std::string>;
+
+class HudPrefabTest : public HubTest {
+ protected:
+  std::vector<zb::Button*> Buttons() { return scene.FindObjectsOfType<zb::Button>(true); }
+
+  // A real press: pointer down in one frame, up in the next, at the button's centre. False when
+  // no visible, uncovered button is bound to that operation.
+  bool Press(const char* targetClass, const char* op) {
+    for (zb::Button* b : scene.findButtons(targetClass, op)) {
+      if (!scene.isFrontMostAtCentre(b->gameObject())) continue;
+      zb::Vec2 at = scene.screenRectOf(b->gameObject())->center();
+      scene.input().press(1, at);
+      Frames(1);
+      scene.input().release(1, at);
+      Frames(1);
+      return true;
+    }
+    return false;
+  }
+};
+
+TEST_F(HudPrefabTest, EveryButtonIsTaggedAndBoundToAnOperationItsTargetHas) {
+  Build();
+  ASSERT_FALSE(Buttons().empty());
+  zb::SceneObject* rideHud = hub->Canvas_obj->child("RideHUD");  // the ride's own pieces
+  for (zb::Button* b : Buttons()) {
+    if (rideHud && b->gameObject().isDescendantOf(*rideHud)) continue;
+    const std::string where = b->gameObject().path();
+    EXPECT_EQ(b->gameObject().tag, "UI") << where << ": a tap on it would also ride";
+    ASSERT_NE(b->target, nullptr) << where;
+    bool found = false;
+    for (const auto& c : b->target->components())
+      if (const zb::OpInfo* op = zb::findOp(c->ops(), b->message))
+        found = found || op->params.size() == (b->argument.empty() ? 0u : 1u);
+    EXPECT_TRUE(found) << where << " -> " << b->target->path() << "." << b->message;
+  }
+}
+
+TEST_F(HudPrefabTest, EveryHudButtonShowsAnIconAndACaption) {
+  Build();
+  int hudButtons = 0;
+  for (zb::Button* b : Buttons()) {
+    zb::SceneObject& o = b->gameObject();
+    if (!o.isDescendantOf(*hub->Canvas_obj) || o.isDescendantOf(*hub->Canvas_obj->child("RideHUD")))
+      continue;
+    ++hudButtons;
+    zb::SceneObject* icon = o.child("icon");
+    zb::SceneObject* txt = o.child("txt");
+    ASSERT_NE(icon, nullptr) << o.name;
+    ASSERT_NE(txt, nullptr) << o.name;
+    EXPECT_FALSE(icon->GetComponent<zb::Sprite>()->sprite.empty()) << o.name;
+    EXPECT_FALSE(txt->GetComponent<zb::Label>()->text.empty()) << o.name;
+  }
+  EXPECT_EQ(hudButtons, 16) << "one button per caption";
+}
+
+struct OpenerCase {
+  const char* opener;
+  const char* closer;
+  zb::SceneObject* UIManager::*popup;
+};
+
+TEST_F(HudPrefabTest, PressingAButtonOpensItsPopupAboveTheBackdropAndItsCloseButtonShutsIt) {
+  GameVar.ZUR_SPEED_LV = 200;
+  GameVar.TUTO = true;
+  Build();
+  const std::vector<OpenerCase> cases = {
+      {"info", "x_info", &UIManager::InfoPop},
+      {"upgrade", "x_upgrade", &UIManager::UpgradePop},
+      {"tekbepop", "x_tekbepop", &UIManager::TekbePop},
+      {"itempop", "x_itempop", &UIManager::ItemPop},
+      {"speedpop", "x_speedpop", &UIManager::SpeedFightPop},
+      {"powerpop", "x_powerpop", &UIManager::PowerRacePop},
+      {"racepop", "x_racepop", &UIManager::RacePop},
+      {"pvppop", "x_pvppop", &UIManager::PvpPop},
+      {"env", "x_env", &UIManager::Env},
+      {"chulcheck", "x_chulcheck", &UIManager::ChulCheck},
+      {"adspop", "x_adspop", &UIManager::AdsPop},
+      {"missionpop", "x_missionpop", &UIManager::MissionPop},
+      {"gachapop", "x_gachapop", &UIManager::GachaPop},
+      {"fr", "x_fr", &UIManager::Fr},
+  };
+  for (const OpenerCase& c : cases) {
+    SCOPED_TRACE(c.opener);
+    ASSERT_TRUE(Press("UIManager", c.opener));
+    EXPECT_TRUE(Shown(hub->*c.popup));
+    EXPECT_TRUE(Shown(hub->Back));
+    // The backdrop covers the HUD: no other opener can be pressed now.
+    EXPECT_FALSE(Press("UIManager", "info"));
+    ASSERT_TRUE(Press("UIManager", c.closer));
+    EXPECT_FALSE(Shown(hub->*c.popup));
+    EXPECT_FALSE(Shown(hub->Back));
+  }
+}
+
+TEST_F(HudPrefabTest, AMessageDoesNotCoverTheButtons) {
+  Build();
+  hub->ShowMessage(1, "골드 +10");
+  for (const char* op : {"info", "upgrade", "adspop", "speedpop"}) {
+    for (zb::Button* b : scene.findButtons("UIManager", op))
+      EXPECT_TRUE(scene.isFrontMostAtCentre(b->gameObject())) << op;
+  }
+}
+
+TEST_F(HudPrefabTest, TheTalkHidesEveryHudButton) {
+  GameVar.GAME_FIRST_NOTICE = false;
+  Build();
+  for (const char* op : {"info", "upgrade", "speedpop", "pvppop", "env"})
+    EXPECT_TRUE(scene.findButtons("UIManager", op).empty()) << op;
+  // Nothing of the talk box catches a tap: taps reach the ride, which advances the talk.
+  for (zb::Button* b : Buttons())
+    EXPECT_FALSE(b->gameObject().isDescendantOf(*hub->TalkBox)) << b->gameObject().path();
+}
+
+// --- the exit popup
+
+TEST_F(HudPrefabTest, TheBackKeyOpensTheExitPopupWithItsCaptions) {
+  GameVar.lan = "eng";
+  Build();
+  auto* exitPop = scene.FindObjectOfType<CtrExit>(true);
+  ASSERT_NE(exitPop, nullptr);
+  EXPECT_FALSE(Shown(&exitPop->gameObject()));
+  scene.input().setBackKey(true);
+  Frames(1);
+  scene.input().setBackKey(false);
+  Frames(1);
+  ASSERT_TRUE(Shown(&exitPop->gameObject()));
+  EXPECT_TRUE(Shown(exitPop->Back));
+  EXPECT_EQ(exitPop->title_txt->text, GameVar.Translate("그만 달리시겠습니까?"));
+  EXPECT_EQ(exitPop->btn_txt_1->text, GameVar.Translate("그만달림"));
+  EXPECT_EQ(exitPop->btn_txt_2->text, GameVar.Translate("더달림"));
+  EXPECT_NE(exitPop->btn_txt_2->text, "더달림");
+
+  // It lies over the HUD and any open popup.
+  EXPECT_FALSE(Press("UIManager", "info"));
+  Sounds();
+  ASSERT_TRUE(Press("CtrExit", "no"));
+  EXPECT_EQ(Sounds(), Strings{"button"});
+  EXPECT_FALSE(Shown(&exitPop->gameObject()));
+  EXPECT_FALSE(Shown(exitPop->Back));
+  EXPECT_TRUE(Press("UIManager", "info"));
+}
+
+TEST_F(HudPrefabTest, TheExitLinksOpenTheirPages) {
+  Build();
+  auto* exitPop = scene.FindObjectOfType<CtrExit>(true);
+  exitPop->links = {"https://a.example/1", "https://a.example/2", "https://a.example/3",
+                    "https://a.example/4", "https://a.example/5"};
+  exitPop->gameObject().SetActive(true);
+  const char* ops[] = {"link01", "link02", "link03", "link04", "link05"};
+  for (int i = 0; i < 5; ++i) {
+    Sounds();
+    ASSERT_TRUE(Press("CtrExit", ops[i])) << ops[i];
+    EXPECT_EQ(Sounds(), Strings{"taza"});
+    EXPECT_EQ(zb::lastExternalLink(), exitPop->links[i]);
+  }
+}
+
+TEST_F(HudPrefabTest, TheQuitButtonRunsTheExitRoutine) {
+  Build();
+  scene.FindObjectOfType<CtrExit>(true)->gameObject().SetActive(true);
+  ASSERT_TRUE(Press("GameManager", "Exit"));
+  Wait(3);
+  EXPECT_TRUE(scene.quitRequested());
+}
+
+// --- the ranking button
+
+class FakeLeaderboard final : public zb::Leaderboard {
+ public:
+  bool signedIn = false;
+  std::function<void(bool)> pendingSignIn;
+  std::vector<long long> reported;
+  bool reportSucceeds = true;
+  int shown = 0;
+  bool IsSignedIn() const override { return signedIn; }
+  void SignIn(std::function<void(bool)> done) override { pendingSignIn = std::move(done); }
+  void ReportScore(const std::string&, long long score, std::function<void(bool)> done) override {
+    reported.push_back(score);
+    if (done) done(reportSucceeds);
+  }
+  void ShowLeaderboards() override { ++shown; }
+};
+
+struct RankCase {
+  const char* name;
+  bool signInSucceeds;
+  bool reportSucceeds;
+  const char* finalMessage;
+  Strings finalSounds;
+  int reports;
+  int shown;
+};
+
+TEST_F(HudPrefabTest, TheRankingButtonSignsInThenReportsTheReinforcementCount) {
+  const std::vector<RankCase> cases = {
+      {"offline", false, true, "Login Fail", {"alam"}, 0, 0},
+      {"signed in", true, true, "Log in..", {}, 1, 1},
+      {"report fails", true, false, "Log in..", {}, 1, 0},
+  };
+  for (const RankCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    FakeLeaderboard board;
+    board.reportSucceeds = c.reportSucceeds;
+    zb::setLeaderboard(&board);
+    GameVar.BUPUM_GANGWHA_NUM = 37;
+    Build();
+    ASSERT_TRUE(Press("UIManager", "button_rank"));
+    EXPECT_EQ(TextOf(hub->MessageObj), "Log in..");
+    EXPECT_EQ(Sounds(), Strings{}) << "the ranking button and its first message are silent";
+    ASSERT_TRUE(board.pendingSignIn);
+    board.pendingSignIn(c.signInSucceeds);
+    EXPECT_EQ(TextOf(hub->MessageObj), c.finalMessage);
+    EXPECT_EQ(Sounds(), c.finalSounds);
+    EXPECT_EQ(board.reported.size(), static_cast<std::size_t>(c.reports));
+    if (c.reports) EXPECT_EQ(board.reported[0], 37);
+    EXPECT_EQ(board.shown, c.shown);
+    zb::setLeaderboard(nullptr);
+    TearDown();
+  }
+}
+
+TEST_F(HudPrefabTest, WithoutALeaderboardServiceTheRankingButtonFailsPolitely) {
+  Build();
+  hub->button_rank();
+  EXPECT_EQ(TextOf(hub->MessageObj), "Login Fail");
+}
+
+}  // namespace
