@@ -1,0 +1,131 @@
+// The mixer back end on SDL's dummy audio device (it plays into nothing, at the real pace), and
+// its silence when no device opens.
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/audio/Synth.h"
+
+namespace zb::sdl {
+namespace {
+
+// Two short sounds and one loop, so the tests need no recipes.
+class TinyBank final : public SoundBank {
+ public:
+  TinyBank() {
+    Mix beep;
+    beep.add(Tone{.wave = Wave::Square, .freq = 440, .held = 5.0f, .env = {}});
+    long_ = beep.finish(0.5f);
+    Mix loop(2, 0.25f);
+    loop.add(Tone{.wave = Wave::Triangle, .freq = 200, .held = 0.25f, .env = {0, 0, 1, 0}});
+    music_ = loop.finish(0.5f);
+  }
+  const Pcm* renderSound(const std::string& name, float pitch) override {
+    ++renders;
+    lastPitch = pitch;
+    if (name == "long") return &long_;
+    if (name == "music") return &music_;
+    return nullptr;
+  }
+  bool isMusic(const std::string& name) const override { return name == "music"; }
+  int renders = 0;
+  float lastPitch = 0;
+
+ private:
+  Pcm long_, music_;
+};
+
+class DummyDevice : public testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+  TinyBank bank_;
+};
+
+TEST_F(DummyDevice, PlaysStopsAndForgets) {
+  SdlAudio audio(bank_);
+  ASSERT_TRUE(audio.isOpen());
+  const auto voice = audio.play("long", 1, 1, false);
+  ASSERT_NE(voice, 0);
+  EXPECT_TRUE(audio.isPlaying(voice));
+  audio.stop(voice);
+  EXPECT_FALSE(audio.isPlaying(voice));
+  audio.stop(voice);  // twice is harmless
+  EXPECT_EQ(audio.play("unknown", 1, 1, false), 0);
+  EXPECT_FALSE(audio.isPlaying(0));
+  EXPECT_FALSE(audio.isPlaying(12345));
+}
+
+TEST_F(DummyDevice, EveryVoiceIsItsOwn) {
+  SdlAudio audio(bank_);
+  ASSERT_TRUE(audio.isOpen());
+  const auto a = audio.play("long", 1, 1, false);
+  const auto b = audio.play("long", 1, 1, false);
+  const auto m = audio.play("music", 1, 1, true);
+  ASSERT_NE(a, b);
+  audio.stop(a);
+  EXPECT_TRUE(audio.isPlaying(b));
+  EXPECT_TRUE(audio.isPlaying(m));
+  // A new voice may reuse a's channel; a stays finished.
+  const auto c = audio.play("long", 1, 1, false);
+  EXPECT_TRUE(audio.isPlaying(c));
+  EXPECT_FALSE(audio.isPlaying(a));
+}
+
+TEST_F(DummyDevice, PitchAsksTheBankForTheVariantOnlyWhenItChanges) {
+  SdlAudio audio(bank_);
+  ASSERT_TRUE(audio.isOpen());
+  const auto v = audio.play("long", 1, 1, false);
+  const int before = bank_.renders;
+  audio.setPitch(v, 1.01f);  // the same twentieth: nothing to do
+  EXPECT_EQ(bank_.renders, before);
+  audio.setPitch(v, 3);
+  EXPECT_EQ(bank_.renders, before + 1);
+  EXPECT_FLOAT_EQ(bank_.lastPitch, 3);
+  EXPECT_TRUE(audio.isPlaying(v));
+}
+
+TEST_F(DummyDevice, MoreVoicesThanChannelsAreRefusedNotBroken) {
+  SdlAudio audio(bank_);
+  ASSERT_TRUE(audio.isOpen());
+  int started = 0;
+  for (int i = 0; i < 100; ++i) started += audio.play("long", 1, 1, false) != 0;
+  EXPECT_GT(started, 0);
+  EXPECT_LT(started, 100);
+}
+
+TEST(SdlAudio, NoDeviceMeansSilence) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  TinyBank bank;
+  std::string error;
+  SdlAudio audio(bank, &error);
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_FALSE(audio.isOpen());
+  EXPECT_FALSE(error.empty());
+  const auto v = audio.play("long", 1, 1, false);
+  EXPECT_EQ(v, 0);
+  audio.setPitch(v, 2);
+  audio.setVolume(v, 0.5f);
+  audio.setMusicVolumeDb(-20);
+  audio.pauseAll(true);
+  audio.stop(v);
+  EXPECT_FALSE(audio.isPlaying(v));
+}
+
+TEST(SdlAudio, MusicGainFollowsDecibels) {
+  struct Case {
+    float db, gain;
+  };
+  const Case cases[] = {{0, 1},      {-20, 0.1f}, {-6.0206f, 0.5f}, {-40, 0.01f}, {-80, 0},
+                        {-200, 0},   {6, 1},      {-INFINITY, 0},   {NAN, 0}};
+  for (const Case& c : cases) EXPECT_NEAR(SdlAudio::gainOfDb(c.db), c.gain, 1e-4) << c.db;
+  // The slider's rule, 20 log10(value), gives back the slider's value as the gain.
+  for (float value : {1.0f, 0.5f, 0.1f, 0.03f}) EXPECT_NEAR(SdlAudio::gainOfDb(20 * std::log10(value)), value, 1e-5);
+}
+
+}  // namespace
+}  // namespace zb::sdl

@@ -1,0 +1,117 @@
+// The triangles of a sprite: where they land and how much of the picture a fill shows.
+#include "engine/sdl/SpriteGeometry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zb::sdl {
+namespace {
+
+float area(const std::vector<TexturedVertex>& v) {
+  float sum = 0;
+  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+    const Vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+    sum += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  return sum;
+}
+
+struct Bounds {
+  float minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
+};
+Bounds bounds(const std::vector<TexturedVertex>& v) {
+  Bounds b;
+  for (const auto& p : v) {
+    b.minX = std::min(b.minX, p.position.x);
+    b.maxX = std::max(b.maxX, p.position.x);
+    b.minY = std::min(b.minY, p.position.y);
+    b.maxY = std::max(b.maxY, p.position.y);
+  }
+  return b;
+}
+
+// The object at screen pixel (100, 200), y up in its own space as the scene maps it.
+const Affine2 kToScreen{1, 0, 0, -1, 100, 200};
+
+TEST(SpriteGeometry, WholePictureCoversItsRectangle) {
+  const auto v = spriteTriangles(kToScreen, {40, 20}, false, 1, FillMode::Horizontal);
+  ASSERT_EQ(v.size(), 6u);
+  EXPECT_FLOAT_EQ(area(v), 800);
+  const Bounds b = bounds(v);
+  EXPECT_FLOAT_EQ(b.minX, 80);
+  EXPECT_FLOAT_EQ(b.maxX, 120);
+  EXPECT_FLOAT_EQ(b.minY, 190);
+  EXPECT_FLOAT_EQ(b.maxY, 210);
+  // The picture's top row is at the top of the screen.
+  for (const auto& p : v) EXPECT_FLOAT_EQ(p.uv.y, (p.position.y - 190) / 20);
+}
+
+TEST(SpriteGeometry, FlipMirrorsThePictureNotThePlace) {
+  const auto plain = spriteTriangles(kToScreen, {40, 20}, false, 1, FillMode::Horizontal);
+  const auto flipped = spriteTriangles(kToScreen, {40, 20}, true, 1, FillMode::Horizontal);
+  ASSERT_EQ(plain.size(), flipped.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_FLOAT_EQ(plain[i].position.x, flipped[i].position.x);
+    EXPECT_FLOAT_EQ(plain[i].uv.x, 1 - flipped[i].uv.x);
+  }
+}
+
+TEST(SpriteGeometry, FillsShowTheirShare) {
+  struct Case {
+    FillMode mode;
+    float fill;
+    float minX, maxX, minY, maxY;  // screen bounds of what shows
+  };
+  const Case cases[] = {
+      {FillMode::Horizontal, 0.25f, 80, 90, 190, 210},   // from the left
+      {FillMode::Vertical, 0.5f, 80, 120, 200, 210},     // from the bottom (screen y down)
+      {FillMode::Radial, 0.25f, 100, 120, 190, 200},     // clockwise from the top: the top right quarter
+      {FillMode::Radial, 0.5f, 100, 120, 190, 210},      // the right half
+      {FillMode::Radial, 0.75f, 80, 120, 190, 210},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.mode) << " fill " << c.fill);
+    const auto v = spriteTriangles(kToScreen, {40, 20}, false, c.fill, c.mode);
+    EXPECT_NEAR(area(v), 800 * c.fill, 0.01);
+    const Bounds b = bounds(v);
+    EXPECT_NEAR(b.minX, c.minX, 1e-3);
+    EXPECT_NEAR(b.maxX, c.maxX, 1e-3);
+    EXPECT_NEAR(b.minY, c.minY, 1e-3);
+    EXPECT_NEAR(b.maxY, c.maxY, 1e-3);
+  }
+}
+
+TEST(SpriteGeometry, RadialAreaGrowsWithTheFillOnAnyShape) {
+  // The swept area is not linear in the angle on a rectangle, but it must grow steadily and be
+  // whole at 1.
+  for (Vec2 size : {Vec2{40, 20}, Vec2{20, 40}, Vec2{30, 30}}) {
+    float last = 0;
+    for (float f = 0.05f; f <= 1.0001f; f += 0.05f) {
+      const float a = area(spriteTriangles(kToScreen, size, false, f, FillMode::Radial));
+      EXPECT_GT(a, last) << size.x << "x" << size.y << " fill " << f;
+      last = a;
+    }
+    EXPECT_NEAR(last, size.x * size.y, 0.01);
+  }
+}
+
+TEST(SpriteGeometry, NothingToDraw) {
+  EXPECT_TRUE(spriteTriangles(kToScreen, {40, 20}, false, 0, FillMode::Horizontal).empty());
+  EXPECT_TRUE(spriteTriangles(kToScreen, {40, 20}, false, -1, FillMode::Radial).empty());
+  EXPECT_TRUE(spriteTriangles(kToScreen, {0, 20}, false, 1, FillMode::Horizontal).empty());
+  EXPECT_TRUE(spriteTriangles(kToScreen, {40, 20}, false, NAN, FillMode::Vertical).empty());
+  // Overfull is whole.
+  EXPECT_FLOAT_EQ(area(spriteTriangles(kToScreen, {40, 20}, false, 3, FillMode::Horizontal)), 800);
+}
+
+TEST(SpriteGeometry, RotationTurnsThePicture) {
+  const Affine2 turned = kToScreen * Affine2::rotation(90);
+  const Bounds b = bounds(spriteTriangles(turned, {40, 20}, false, 1, FillMode::Horizontal));
+  EXPECT_NEAR(b.maxX - b.minX, 20, 1e-3);
+  EXPECT_NEAR(b.maxY - b.minY, 40, 1e-3);
+}
+
+}  // namespace
+}  // namespace zb::sdl
