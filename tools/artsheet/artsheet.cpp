@@ -78,6 +78,7 @@ bool drawStack(SDL_Renderer* r, const Stack& stack, SDL_Rect cell) {
     SDL_Surface* base = loadSvg(stack[0].path, 1.0f);
     if (!base) return false;
     float k = std::min(float(cell.w) / base->w, float(cell.h) / base->h);
+    SDL_RenderSetClipRect(r, &cell);
     float ox = cell.x + (cell.w - base->w * k) / 2, oy = cell.y + (cell.h - base->h * k) / 2;
     for (size_t i = 0; i < stack.size(); ++i) {
         const Layer& layer = stack[i];
@@ -91,6 +92,7 @@ bool drawStack(SDL_Renderer* r, const Stack& stack, SDL_Rect cell) {
         SDL_DestroyTexture(tex);
         SDL_FreeSurface(img);
     }
+    SDL_RenderSetClipRect(r, nullptr);
     return true;
 }
 
