@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/AudioSource.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Random.h"
