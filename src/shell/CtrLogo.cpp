@@ -33,6 +33,10 @@ const zb::OpList& CtrLogo::ops() const {
   return list;
 }
 
+// Taps are refused from the moment the scene exists: a tap can arrive in the first frame's
+// input, before Start has run.
+void CtrLogo::Awake() { LOADING = true; }
+
 void CtrLogo::Start() {
   zb::DeviceSettings& device = zb::deviceSettings();
   device.targetFrameRate = 60;

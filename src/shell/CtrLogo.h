@@ -30,6 +30,7 @@ class CtrLogo : public zb::Component {
   void touch_start();
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnApplicationPause(bool paused) override;
 
