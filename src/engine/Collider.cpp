@@ -11,6 +11,7 @@ const FieldList& Collider::fields() const {
                                     .add("width", &Collider::width)
                                     .add("height", &Collider::height)
                                     .add("offset", &Collider::offset)
+                                    .add("isTrigger", &Collider::isTrigger)
                                     .list();
   return list;
 }

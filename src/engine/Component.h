@@ -19,6 +19,7 @@
 
 namespace zb {
 
+class Collider;
 class SceneObject;
 class Scene;
 class Transform;
@@ -85,11 +86,15 @@ class Component {
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
+  // A world collider of this object started / stopped touching another (one of them a trigger).
+  virtual void OnTriggerEnter2D(Collider& /*other*/) {}
+  virtual void OnTriggerExit2D(Collider& /*other*/) {}
 
  private:
   friend class SceneObject;
   friend class Scene;
   friend class PointerEvents;
+  friend class TriggerContacts;
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

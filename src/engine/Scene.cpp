@@ -266,6 +266,7 @@ void Scene::destroyNow(SceneObject& object) {
       if (c.awoken_) c.OnDestroy();
       scheduler_.cancelInvokes(c);
       scheduler_.stopAll(c);
+      if (auto* col = dynamic_cast<Collider*>(&c)) contacts_.forget(*col);
     }
   pointerEvents_->forget(object);
   std::erase_if(destroyQueue_, [&](const PendingDestroy& d) {
@@ -426,6 +427,7 @@ void Scene::step(float dt) {
       time_.fixedTime += time_.fixedDeltaTime;
       for (Component* c : frame)
         if (c->live_) c->FixedUpdate();
+      contacts_.step(*this);
     }
     time_.deltaTime = frameDt;
   }

@@ -5,7 +5,8 @@
 //      by dt, the device clock by dt;
 //   2. input: the queued events become this frame's touches; pointer down / up / click reach
 //      the components of the collider's object under the pointer (Component::OnPointer*);
-//   3. physics: every FixedUpdate step that is due (50 per second of game time);
+//   3. physics: every FixedUpdate step that is due (50 per second of game time), each followed
+//      by the trigger contacts of world colliders;
 //   4. Update: Start for every live component that has not started, then Update, tree order;
 //   5. timers that are due, then routines whose wait is over;
 //   6. LateUpdate, in tree order;
@@ -26,6 +27,7 @@
 #include "engine/Scheduler.h"
 #include "engine/SceneObject.h"
 #include "engine/Time.h"
+#include "engine/TriggerContacts.h"
 #include "engine/VirtualClock.h"
 
 namespace zb {
@@ -170,6 +172,7 @@ class Scene {
   AudioBackend* audio_;
   std::unique_ptr<PrefabLibrary> prefabs_;
   std::unique_ptr<PointerEvents> pointerEvents_;
+  TriggerContacts contacts_;
   std::string assetDir_;
   std::string pendingLoad_;
   std::string sceneName_;

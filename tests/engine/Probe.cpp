@@ -1,5 +1,6 @@
 #include "Probe.h"
 
+#include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
 
 namespace zb::test {
@@ -28,6 +29,13 @@ const OpList& Probe::ops() const {
                                  .add("Count", &Probe::Count)
                                  .list();
   return list;
+}
+
+void Probe::OnTriggerEnter2D(Collider& other) {
+  log().push_back(label + ":Enter " + other.gameObject().name);
+}
+void Probe::OnTriggerExit2D(Collider& other) {
+  log().push_back(label + ":Exit " + other.gameObject().name);
 }
 
 std::vector<std::string> logOf(std::initializer_list<const char*> hooks) {

@@ -38,6 +38,8 @@ class Probe : public Component {
   void OnDisable() override { note("OnDisable"); }
   void OnDestroy() override { note("OnDestroy"); }
   void OnApplicationPause(bool paused) override { note(paused ? "Pause" : "Resume"); }
+  void OnTriggerEnter2D(Collider& other) override;
+  void OnTriggerExit2D(Collider& other) override;
 
  private:
   void note(const char* hook) { log().push_back(label + ":" + hook); }

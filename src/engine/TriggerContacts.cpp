@@ -1,0 +1,100 @@
+#include "engine/TriggerContacts.h"
+
+#include <algorithm>
+
+#include "engine/Canvas.h"
+#include "engine/Collider.h"
+#include "engine/Scene.h"
+
+namespace zb {
+
+namespace {
+struct Box {
+  Collider* collider;
+  Rect world;
+};
+
+Rect worldBounds(const Collider& c) {
+  const Rect r = c.localRect();
+  const Affine2 m = c.transform().localToWorld();
+  const Vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                           m.apply({r.x + r.w, r.y + r.h})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (Vec2 p : corners) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+bool underCanvas(const SceneObject& o) {
+  for (const SceneObject* at = &o; at; at = at->parent())
+    if (auto* c = at->GetComponent<Canvas>(); c && c->enabled()) return true;
+  return false;
+}
+
+using Pair = std::pair<Collider*, Collider*>;
+
+// Either way round: the tree order of two colliders may change between steps.
+bool holds(const std::vector<Pair>& list, const Pair& p) {
+  return std::any_of(list.begin(), list.end(), [&](const Pair& q) {
+    return (q.first == p.first && q.second == p.second) || (q.first == p.second && q.second == p.first);
+  });
+}
+
+template <class F>
+void tell(Collider& self, Collider& other, F hook) {
+  SceneObject& o = self.gameObject();
+  for (std::size_t i = 0; i < o.components().size(); ++i) {
+    Component& c = *o.components()[i];
+    if (c.isActiveAndEnabled()) hook(c, other);
+  }
+}
+}  // namespace
+
+void TriggerContacts::step(Scene& scene) {
+  std::vector<Box> boxes;
+  bool anyTrigger = false;
+  scene.forEachObject([&](SceneObject& o) {
+    for (Collider* c : o.GetComponents<Collider>()) {
+      if (!c->isActiveAndEnabled() || underCanvas(o)) continue;
+      boxes.push_back({c, worldBounds(*c)});
+      anyTrigger = anyTrigger || c->isTrigger;
+    }
+  });
+  std::vector<std::pair<Collider*, Collider*>> now;
+  if (anyTrigger)
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const Box& a = boxes[i];
+        const Box& b = boxes[j];
+        if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
+        if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
+        if (overlap(a.world, b.world)) now.push_back({a.collider, b.collider});
+      }
+  std::vector<std::pair<Collider*, Collider*>> entered, left;
+  for (const auto& p : now)
+    if (!holds(touching_, p)) entered.push_back(p);
+  for (const auto& p : touching_)
+    if (!holds(now, p)) left.push_back(p);
+  touching_ = std::move(now);
+  // Hooks may remove objects; removal waits for the end of the frame, so the colliders stay valid.
+  for (auto [a, b] : left) {
+    tell(*a, *b, [](Component& c, Collider& other) { c.OnTriggerExit2D(other); });
+    tell(*b, *a, [](Component& c, Collider& other) { c.OnTriggerExit2D(other); });
+  }
+  for (auto [a, b] : entered) {
+    tell(*a, *b, [](Component& c, Collider& other) { c.OnTriggerEnter2D(other); });
+    tell(*b, *a, [](Component& c, Collider& other) { c.OnTriggerEnter2D(other); });
+  }
+}
+
+void TriggerContacts::forget(const Collider& collider) {
+  std::erase_if(touching_, [&](const auto& p) { return p.first == &collider || p.second == &collider; });
+}
+
+}  // namespace zb

@@ -1,0 +1,99 @@
+// Trigger contacts between world colliders, at physics steps.
+#include <gtest/gtest.h>
+
+#include "Probe.h"
+#include "engine/Canvas.h"
+#include "engine/Collider.h"
+#include "engine/Scene.h"
+
+namespace zb::test {
+namespace {
+
+using Log = std::vector<std::string>;
+
+struct Contacts : ::testing::Test {
+  Scene scene;
+  void SetUp() override { Probe::log().clear(); }
+  SceneObject* body(const char* name, float x, bool trigger, SceneObject* parent = nullptr) {
+    SceneObject* o = scene.createObject(name, parent);
+    o->transform().localPosition = {x, 0, 0};
+    auto* c = o->AddComponent<Collider>();
+    c->width = c->height = 10;
+    c->isTrigger = trigger;
+    o->AddComponent<Probe>()->label = name;
+    return o;
+  }
+  void physicsStep() { scene.step(0.02f); }
+  Log contacts() { return logOf({"Enter", "Exit"}); }
+};
+
+TEST_F(Contacts, EnterOnceWhileTouchingThenExit) {
+  SceneObject* tractor = body("tractor", -50, false);
+  body("Boundary", 0, true);
+  physicsStep();
+  EXPECT_TRUE(contacts().empty());
+  tractor->transform().localPosition.x = -5;  // overlapping now
+  physicsStep();
+  physicsStep();
+  EXPECT_EQ(contacts(), (Log{"tractor:Enter Boundary", "Boundary:Enter tractor"}));
+  tractor->transform().localPosition.x = -50;
+  physicsStep();
+  EXPECT_EQ(contacts().size(), 4u);
+  EXPECT_EQ(contacts()[2], "tractor:Exit Boundary");  // tree order: the tractor came first
+}
+
+TEST_F(Contacts, WhoTouches) {
+  struct Case {
+    const char* what;
+    bool aTrigger, bTrigger, underCanvas, inactive;
+    bool touch;
+  } cases[] = {
+      {"trigger and solid", true, false, false, false, true},
+      {"two triggers", true, true, false, false, true},
+      {"two solids", false, false, false, false, false},
+      {"UI colliders do not touch", true, true, true, false, false},
+      {"inactive object does not touch", true, false, false, true, false},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    Probe::log().clear();
+    SceneObject* parent = nullptr;
+    if (c.underCanvas) {
+      parent = s.createObject("Canvas");
+      parent->AddComponent<Canvas>();
+    }
+    auto make = [&](const char* name, float x, bool trigger) {
+      SceneObject* o = s.createObject(name, parent);
+      o->transform().localPosition = {x, 0, 0};
+      auto* col = o->AddComponent<Collider>();
+      col->width = col->height = 10;
+      col->isTrigger = trigger;
+      o->AddComponent<Probe>()->label = name;
+      return o;
+    };
+    make("a", 0, c.aTrigger);
+    SceneObject* b = make("b", 5, c.bTrigger);
+    if (c.inactive) b->SetActive(false);
+    s.step(0.02f);
+    EXPECT_EQ(!logOf({"Enter"}).empty(), c.touch) << c.what;
+  }
+}
+
+TEST_F(Contacts, RemovalOnContactIsSafe) {
+  struct Vanisher : Probe {
+    void OnTriggerEnter2D(Collider&) override { scene().Destroy(&gameObject()); }
+  };
+  SceneObject* don = scene.createObject("don");
+  auto* c = don->AddComponent<Collider>();
+  c->width = c->height = 10;
+  c->isTrigger = true;
+  don->AddComponent<Vanisher>();
+  body("other", 0, false);
+  physicsStep();
+  EXPECT_EQ(scene.find("don"), nullptr);
+  physicsStep();  // the gone collider's contact must not be reported or touched
+  EXPECT_EQ(contacts(), (Log{"other:Enter don"}));
+}
+
+}  // namespace
+}  // namespace zb::test
