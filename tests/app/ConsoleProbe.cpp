@@ -1,0 +1,5 @@
+#include "app/ConsoleProbe.h"
+
+#include "engine/ComponentRegistry.h"
+
+ZB_REGISTER_COMPONENT(ConsoleProbe);

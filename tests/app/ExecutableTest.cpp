@@ -1,0 +1,102 @@
+// The zurbike executable as a user runs it: options, exit statuses, and the console over
+// standard input.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+  std::ifstream f(p);
+  std::stringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
+
+class ExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zb_exe_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  // Runs zurbike with the arguments (shell words) and the given standard input.
+  Outcome run(const std::string& args, const std::string& input = "") {
+    auto in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
+    std::ofstream(in) << input;
+    std::string cmd = std::string("'") + ZURBIKE_BINARY + "' " + args + " <'" + in.string() +
+                      "' >'" + out.string() + "' 2>'" + err.string() + "'";
+    int raw = std::system(cmd.c_str());
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    r.out = slurp(out);
+    r.err = slurp(err);
+    return r;
+  }
+  std::string data() const { return "--data-dir '" + (dir_ / "data").string() + "'"; }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ExecutableTest, HelpAndBadOptions) {
+  Outcome help = run("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--data-dir"), std::string::npos);
+  EXPECT_NE(help.out.find("console"), std::string::npos);
+  for (const char* args : {"--fly", "console --seed x", "console --lang fr", "walk"}) {
+    Outcome r = run(args);
+    EXPECT_EQ(r.status, 2) << args;
+    EXPECT_EQ(r.out, "") << args;
+    EXPECT_NE(r.err.find("--help"), std::string::npos) << args << ": " << r.err;
+  }
+}
+
+TEST_F(ExecutableTest, ConsoleAnswersOnStandardOutputAndFailsWithStatusOne) {
+  Outcome ok = run("console --seed 1 --lang kor " + data(), "echo hi\nget GameVar.lan\n");
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(ok.out, "hi\nkor\n");
+  Outcome bad = run("console --seed 1 " + data(), "echo a\nnonsense\necho b\n");
+  EXPECT_EQ(bad.status, 1);
+  EXPECT_EQ(bad.out, "a\nerror: unknown command: nonsense\nb\n");
+}
+
+TEST_F(ExecutableTest, TheEndOfInputQuitsLikeTheApplicationAndSaves) {
+  Outcome first = run("console --seed 1 --lang kor " + data(), "set GameVar.GEM 64\nframes 3\n");
+  ASSERT_EQ(first.status, 0) << first.err;
+  Outcome second = run("console --seed 1 --lang eng " + data(), "get GameVar.GEM\nget GameVar.lan\n");
+  EXPECT_EQ(second.out, "64\nkor\n");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "prefs.sqlite3"));
+}
+
+TEST_F(ExecutableTest, ScriptFileAndItsAbsence) {
+  std::ofstream(dir_ / "s.txt") << "# comment\n\necho from the file\n";
+  Outcome r = run("console " + data() + " --script '" + (dir_ / "s.txt").string() + "'", "echo stdin\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "from the file\n");
+  Outcome missing = run("console " + data() + " --script '" + (dir_ / "none.txt").string() + "'");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("none.txt"), std::string::npos);
+}
+
+TEST_F(ExecutableTest, ADataDirThatCannotBeMadeIsRefused) {
+  std::ofstream(dir_ / "file") << "x";
+  Outcome r = run("console --data-dir '" + (dir_ / "file" / "sub").string() + "'", "echo hi\n");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
