@@ -1,6 +1,7 @@
 // Save and load of the whole record: every saved field round trips, the stored keys are the
 // field names (arrays as name + index), and every failure leaves the field's current value.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <csignal>
 #include <climits>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -258,6 +260,48 @@ TEST_F(SaveGameVar, ADamagedDatabaseIsMovedAsideAndTheGameStartsFresh) {
   zb::openPreferences(dir_.path());
   GameVar.Load();
   EXPECT_EQ(GameVar.GEM, 30);
+}
+
+// A save that cannot be written (the disk is full) leaves the previous save whole, and the next
+// save once there is room lands normally. Run in a child so the file size limit stays there.
+TEST_F(SaveGameVar, ASaveThatCannotBeWrittenLeavesThePreviousSave) {
+  zb::Preferences().openMemory();
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+    zb::openPreferences(dir_.path());
+    fillRecord(0);
+    GameVar.Save();
+    namespace fs = std::filesystem;
+    auto size = [&](const char* name) {
+      std::error_code ec;
+      auto s = fs::file_size(dir_.file(name), ec);
+      return ec ? 0 : s;
+    };
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit full = limit;
+    full.rlim_cur = std::max(size("prefs.sqlite3"), size("prefs.sqlite3-wal"));
+    setrlimit(RLIMIT_FSIZE, &full);
+    fillRecord(1);
+    GameVar.Save();
+    GameVar = GameVarRecord{};
+    GameVar.Load();
+    if (!mismatches(0).empty()) _exit(1);  // the failed save showed through
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    fillRecord(1);
+    GameVar.Save();
+    GameVar = GameVarRecord{};
+    zb::openPreferences(dir_.path());
+    GameVar.Load();
+    _exit(mismatches(1).empty() ? 0 : 2);  // 2: the store did not recover
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status)) << "the saving process died";
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // A process killed at any moment of saving leaves one whole save: never a mix of two.
