@@ -248,3 +248,25 @@ TEST_F(HudPrefabTest, WithoutALeaderboardServiceTheRankingButtonFailsPolitely) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudPrefabTest, TapsOnTheRoadRunTheTalkAndTheHudAnswersAtOnceAfterIt) {
+  GameVar.GAME_FIRST_NOTICE = false;
+  Build();
+  const zb::Vec2 road{360, 900};
+  ASSERT_EQ(scene.Raycast(road), nullptr) << "the test's road point must be free of colliders";
+  for (int i = 0; i < 12; ++i) {
+    scene.input().press(1, road);
+    Frames(1);
+    scene.input().release(1, road);
+    Frames(1);
+  }
+  EXPECT_EQ(hub->s_t_index, 12);
+  EXPECT_TRUE(GameVar.GAME_FIRST_NOTICE);
+  ASSERT_TRUE(Shown(hub->Canvas_obj));
+  ASSERT_TRUE(Press("UIManager", "info"));
+  EXPECT_TRUE(Shown(hub->InfoPop));
+}
+
+}  // namespace
