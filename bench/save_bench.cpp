@@ -24,7 +24,8 @@ void fillRecord() {
 class DataDir {
  public:
   DataDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zurbike-bench-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zurbike-bench-XXXXXX").string();
     path_ = mkdtemp(pattern.data()) ? pattern : std::string("/tmp");
   }
   ~DataDir() {

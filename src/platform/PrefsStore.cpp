@@ -62,8 +62,8 @@ bool isDamage(int rc) {
 // Opens the database, checks it and makes sure the table exists.
 Opened openAndCheck(const std::string& target) {
   Opened o;
-  int rc = sqlite3_open_v2(target.c_str(), &o.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(target.c_str(), &o.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   auto bad = [&](int code, const char* what) {
     o.result = isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     o.error = std::string(what) + ": " + (o.db ? sqlite3_errmsg(o.db) : sqlite3_errstr(code));
@@ -141,18 +141,17 @@ void PrefsStore::fail(const std::string& what) {
 bool PrefsStore::prepare() {
   st_ = std::make_unique<Statements>();
   auto prep = [&](const char* sql, sqlite3_stmt** out) {
-    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) ==
-           SQLITE_OK;
+    return sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, out, nullptr) == SQLITE_OK;
   };
   return prep("SELECT kind, value FROM prefs WHERE key = ?1", &st_->select) &&
          prep("SELECT 1 FROM prefs WHERE key = ?1", &st_->exists) &&
-         prep("INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) "
-              "DO UPDATE SET kind = excluded.kind, value = excluded.value",
-              &st_->upsert) &&
+         prep(
+             "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) "
+             "DO UPDATE SET kind = excluded.kind, value = excluded.value",
+             &st_->upsert) &&
          prep("DELETE FROM prefs WHERE key = ?1", &st_->erase) &&
-         prep("SELECT COUNT(*) FROM prefs", &st_->count) &&
-         prep("BEGIN IMMEDIATE", &st_->begin) && prep("COMMIT", &st_->commit) &&
-         prep("ROLLBACK", &st_->rollback);
+         prep("SELECT COUNT(*) FROM prefs", &st_->count) && prep("BEGIN IMMEDIATE", &st_->begin) &&
+         prep("COMMIT", &st_->commit) && prep("ROLLBACK", &st_->rollback);
 }
 
 bool PrefsStore::openFile(const std::string& path) {

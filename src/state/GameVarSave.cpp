@@ -51,7 +51,8 @@ void GameVarRecord::Save() {
       }
     }
   }
-  if (!store.commit()) std::cerr << "zurbike: the game could not be saved: " << store.lastError() << "\n";
+  if (!store.commit())
+    std::cerr << "zurbike: the game could not be saved: " << store.lastError() << "\n";
 }
 
 void GameVarRecord::Load() {
@@ -76,7 +77,8 @@ void GameVarRecord::Load() {
                 zb::ValueCodec<float>::format(tagged.getFloat(key, read<float>(f, *this, j))));
           break;
         case zb::ValueKind::Bool:
-          f.set(this, j, getBool(tagged.getInt(key, read<bool>(f, *this, j) ? 1 : 0)) ? "true" : "false");
+          f.set(this, j,
+                getBool(tagged.getInt(key, read<bool>(f, *this, j) ? 1 : 0)) ? "true" : "false");
           break;
         default:
           break;

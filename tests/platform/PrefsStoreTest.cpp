@@ -1,5 +1,3 @@
-#include "platform/PrefsStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -13,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/PrefsStore.h"
 #include "platform/TempDir.h"
 
 namespace {
@@ -56,10 +55,14 @@ INSTANTIATE_TEST_SUITE_P(All, PrefsStoreModes,
 
 TEST_P(PrefsStoreModes, ValuesOfEachKindReadBackExactly) {
   const int ints[] = {0, 1, -1, INT_MAX, INT_MIN, 1000000007};
-  const float floats[] = {0.0f, 1.081f, -0.205f, FLT_MAX, -FLT_MAX, FLT_MIN, 1e-45f,
-                          INFINITY, -INFINITY};
-  const std::string texts[] = {"", "madang", "골드가 부족합니다", "line\nbreak",
-                               std::string("nul\0inside", 10), std::string(20000, 'x'),
+  const float floats[] = {0.0f,    1.081f, -0.205f,  FLT_MAX,  -FLT_MAX,
+                          FLT_MIN, 1e-45f, INFINITY, -INFINITY};
+  const std::string texts[] = {"",
+                               "madang",
+                               "골드가 부족합니다",
+                               "line\nbreak",
+                               std::string("nul\0inside", 10),
+                               std::string(20000, 'x'),
                                "1234567890123456789012345678901234567890"};
   for (std::size_t i = 0; i < std::size(ints); ++i)
     store().setInt("i" + std::to_string(i), ints[i]);
@@ -80,8 +83,8 @@ TEST_P(PrefsStoreModes, ValuesOfEachKindReadBackExactly) {
 }
 
 TEST_P(PrefsStoreModes, KeysAreDataNeverSql) {
-  const std::string keys[] = {"a'; DROP TABLE prefs; --", "\"quoted\"", "골드", "with space",
-                              "%_wildcards_%", ""};
+  const std::string keys[] = {
+      "a'; DROP TABLE prefs; --", "\"quoted\"", "골드", "with space", "%_wildcards_%", ""};
   for (std::size_t i = 0; i < std::size(keys); ++i) store().setInt(keys[i], int(i) + 10);
   PrefsStore& s = reopened();
   for (std::size_t i = 0; i < std::size(keys); ++i) EXPECT_EQ(s.getInt(keys[i], -1), int(i) + 10);

@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
 #include <climits>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -48,7 +48,8 @@ std::vector<Entry> savedEntries() {
 std::string sampleValue(ValueKind kind, int n, int variant) {
   switch (kind) {
     case ValueKind::Big: {
-      std::string digits = (variant ? "98765432109876543210987654321098765" : "12345678901234567890123456789012345") +
+      std::string digits = (variant ? "98765432109876543210987654321098765"
+                                    : "12345678901234567890123456789012345") +
                            std::to_string(10000 + n);  // 40 digits
       return (n % 2 ? "-" : "") + digits;
     }
@@ -69,8 +70,7 @@ std::string sampleValue(ValueKind kind, int n, int variant) {
 void fillRecord(int variant) {
   int n = 0;
   for (const Entry& e : savedEntries())
-    ASSERT_TRUE(e.field->set(&GameVar, e.index, sampleValue(e.field->kind, n++, variant)))
-        << e.key;
+    ASSERT_TRUE(e.field->set(&GameVar, e.index, sampleValue(e.field->kind, n++, variant))) << e.key;
 }
 
 // Keys whose value differs from the expectation, for a readable failure.
@@ -145,14 +145,28 @@ TEST_F(SaveGameVar, TheStoreHoldsTheFieldNamesWithTheirEncodings) {
   // The saved counts: the first 40 part levels, 33 part multipliers, 15 items, 52 speed and
   // 50 power records, 33 unlocks.
   const std::pair<const char*, bool> keys[] = {
-      {"COIN", true},         {"FR_3", true},           {"lan", true},
-      {"bupum_level39", true}, {"bupum_level40", false}, {"bupum_besu32", true},
-      {"bupum_besu33", false}, {"item_num14", true},     {"item_num15", false},
-      {"item_lv14", true},     {"item_lv15", false},     {"speed_record51", true},
-      {"speed_record52", false}, {"power_record49", true}, {"power_record50", false},
-      {"limit_force_unlock32", true}, {"limit_force_unlock33", false},
-      {"place", false},       {"EFFECT_SOUND", false},  {"zur_speed_big_total", false},
-      {"CUPON_AVAIL", false}, {"sp_lv", false},
+      {"COIN", true},
+      {"FR_3", true},
+      {"lan", true},
+      {"bupum_level39", true},
+      {"bupum_level40", false},
+      {"bupum_besu32", true},
+      {"bupum_besu33", false},
+      {"item_num14", true},
+      {"item_num15", false},
+      {"item_lv14", true},
+      {"item_lv15", false},
+      {"speed_record51", true},
+      {"speed_record52", false},
+      {"power_record49", true},
+      {"power_record50", false},
+      {"limit_force_unlock32", true},
+      {"limit_force_unlock33", false},
+      {"place", false},
+      {"EFFECT_SOUND", false},
+      {"zur_speed_big_total", false},
+      {"CUPON_AVAIL", false},
+      {"sp_lv", false},
   };
   for (const auto& [key, present] : keys) {
     EXPECT_EQ(s.has(key), present) << key;
@@ -195,7 +209,8 @@ TEST_F(SaveGameVar, AFailedEntryKeepsTheFieldsCurrentValue) {
       {"TUTO", [] { GameVar.TUTO = false; }, [] { return !GameVar.TUTO; }},
       {"REMOVE_ADS", [] { GameVar.REMOVE_ADS = true; }, [] { return GameVar.REMOVE_ADS; }},
       {"lan", [] { GameVar.lan = "jap"; }, [] { return GameVar.lan == "jap"; }},
-      {"bupum_level3", [] { GameVar.bupum_level[3] = 77; }, [] { return GameVar.bupum_level[3] == 77; }},
+      {"bupum_level3", [] { GameVar.bupum_level[3] = 77; },
+       [] { return GameVar.bupum_level[3] == 77; }},
       {"speed_record7", [] { GameVar.speed_record[7] = 7.5f; },
        [] { return GameVar.speed_record[7] == 7.5f; }},
       {"limit_force_unlock5", [] { GameVar.limit_force_unlock[5] = false; },
@@ -207,7 +222,8 @@ TEST_F(SaveGameVar, AFailedEntryKeepsTheFieldsCurrentValue) {
     fillRecord(0);
     GameVar.REMOVE_ADS = false;  // so that true below is a current value, not the saved one
     GameVar.Save();
-    zb::Preferences().setString(std::string(c.key) + "_encryption_check", "0123456789abcdef0123456789abcdef");
+    zb::Preferences().setString(std::string(c.key) + "_encryption_check",
+                                "0123456789abcdef0123456789abcdef");
     GameVar = GameVarRecord{};
     c.setCurrent();
     GameVar.Load();

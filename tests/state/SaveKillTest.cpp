@@ -28,8 +28,8 @@ class Console {
       dup2(in[0], STDIN_FILENO);
       dup2(out[1], STDOUT_FILENO);
       close(in[0]), close(in[1]), close(out[0]), close(out[1]);
-      execl(ZURBIKE_BINARY, ZURBIKE_BINARY, "console", "--data-dir", dataDir.c_str(), "--seed",
-            "1", "--lang", "kor", static_cast<char*>(nullptr));
+      execl(ZURBIKE_BINARY, ZURBIKE_BINARY, "console", "--data-dir", dataDir.c_str(), "--seed", "1",
+            "--lang", "kor", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(in[0]);

@@ -1,11 +1,10 @@
-#include "state/TaggedPrefs.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 
 #include "BuildSettings.h"
+#include "state/TaggedPrefs.h"
 
 namespace {
 
@@ -27,8 +26,8 @@ TEST(SaveDigest, Md5MatchesTheReferenceVectors) {
 TEST(SaveDigest, FloatChecksKeepThreeDecimalsInFloatArithmetic) {
   // In double arithmetic 1.081 and 0.205 would floor one lower.
   const std::pair<float, const char*> cases[] = {
-      {1.081f, "1081"}, {0.205f, "205"}, {0.0f, "0"},       {12.5f, "12500"},
-      {-1.5f, "-1500"}, {-0.0004f, "-1"}, {0.0009f, "0"},   {1e7f, "1e+10"},
+      {1.081f, "1081"}, {0.205f, "205"},  {0.0f, "0"},    {12.5f, "12500"},
+      {-1.5f, "-1500"}, {-0.0004f, "-1"}, {0.0009f, "0"}, {1e7f, "1e+10"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(TaggedPrefs::floatCheckText(v), text) << v;
 }
@@ -117,19 +116,23 @@ const Tamper kTampers[] = {
      [](PrefsStore& s, const std::string& k) {
        s.setInt(k + "_used_key", (s.getInt(k + "_used_key", 0) + 1) % 5);
      }},
-    {"index beyond the five keys", [](PrefsStore& s, const std::string& k) { s.setInt(k + "_used_key", 5); }},
+    {"index beyond the five keys",
+     [](PrefsStore& s, const std::string& k) { s.setInt(k + "_used_key", 5); }},
     {"negative index", [](PrefsStore& s, const std::string& k) { s.setInt(k + "_used_key", -1); }},
     {"index absent (reads as key 0)",
      [](PrefsStore& s, const std::string& k) { s.remove(k + "_used_key"); }},
-    {"value rewritten", [](PrefsStore& s, const std::string& k) {
+    {"value rewritten",
+     [](PrefsStore& s, const std::string& k) {
        if (k == "i") s.setInt(k, 6);
        if (k == "f") s.setFloat(k, 2.0f);
        if (k == "t") s.setString(k, "1000");
      }},
     {"value stored as another kind",
      [](PrefsStore& s, const std::string& k) {
-       if (k == "t") s.setInt(k, 5);
-       else s.setString(k, "5");
+       if (k == "t")
+         s.setInt(k, 5);
+       else
+         s.setString(k, "5");
      }},
 };
 
