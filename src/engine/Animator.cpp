@@ -202,11 +202,9 @@ bool Animator::GetBool(const std::string& name) const {
 bool Animator::Play(std::string clip) {
   if (!findClip(clip)) return false;
   forced_ = clip;
-  if (current_ != clip) {
-    current_ = std::move(clip);
-    clipTime_ = 0;
-    fresh_ = true;
-  }
+  current_ = std::move(clip);
+  clipTime_ = 0;
+  fresh_ = true;
   return true;
 }
 

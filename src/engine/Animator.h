@@ -40,7 +40,8 @@ class Animator : public Component {
 
   void SetBool(std::string name, bool value) { parameters_[std::move(name)] = value; }
   bool GetBool(const std::string& name) const;
-  // Plays a clip now, whatever the parameters say until they pick another one.
+  // Plays a clip from its start (again, if it is the one playing), whatever the parameters say
+  // until they pick another one. False for an unknown clip.
   bool Play(std::string clip);
   const std::string& currentClip() const { return current_; }
   float clipTime() const { return clipTime_; }

@@ -98,6 +98,12 @@ TEST_F(Animation, PlayForcesClipUntilATransitionPicksAnother) {
   anim->SetBool("ride", false);
   frames(1);
   EXPECT_EQ(anim->currentClip(), "ride");  // nothing matched: still the played clip
+  // Playing it again starts it over: its start event fires again.
+  Probe::log().clear();
+  ASSERT_TRUE(anim->Play("ride"));
+  frames(1);
+  EXPECT_EQ(logOf({"Say"}), (std::vector<std::string>{"hero:Say go"}));
+  EXPECT_EQ(anim->clipTime(), 0);
 }
 
 TEST_F(Animation, MalformedClipsAreRefusedWithTheirPlace) {
