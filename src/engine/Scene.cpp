@@ -427,7 +427,7 @@ void Scene::step(float dt) {
       time_.fixedTime += time_.fixedDeltaTime;
       for (Component* c : frame)
         if (c->live_) c->FixedUpdate();
-      contacts_.step(*this);
+      contacts_.step(frame);
     }
     time_.deltaTime = frameDt;
   }

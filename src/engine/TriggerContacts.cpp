@@ -4,7 +4,7 @@
 
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
-#include "engine/Scene.h"
+#include "engine/SceneObject.h"
 
 namespace zb {
 
@@ -56,16 +56,15 @@ void tell(Collider& self, Collider& other, F hook) {
 }
 }  // namespace
 
-void TriggerContacts::step(Scene& scene) {
+void TriggerContacts::step(const std::vector<Component*>& components) {
   std::vector<Box> boxes;
   bool anyTrigger = false;
-  scene.forEachObject([&](SceneObject& o) {
-    for (Collider* c : o.GetComponents<Collider>()) {
-      if (!c->isActiveAndEnabled() || underCanvas(o)) continue;
-      boxes.push_back({c, worldBounds(*c)});
-      anyTrigger = anyTrigger || c->isTrigger;
-    }
-  });
+  for (Component* comp : components) {
+    auto* c = dynamic_cast<Collider*>(comp);
+    if (!c || !c->isActiveAndEnabled() || underCanvas(c->gameObject())) continue;
+    boxes.push_back({c, worldBounds(*c)});
+    anyTrigger = anyTrigger || c->isTrigger;
+  }
   std::vector<std::pair<Collider*, Collider*>> now;
   if (anyTrigger)
     for (std::size_t i = 0; i < boxes.size(); ++i)

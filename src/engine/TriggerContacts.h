@@ -9,12 +9,13 @@
 namespace zb {
 
 class Collider;
-class Scene;
+class Component;
 class SceneObject;
 
 class TriggerContacts {
  public:
-  void step(Scene& scene);
+  // `components`: this frame's components in tree order.
+  void step(const std::vector<Component*>& components);
   // The collider is going away: its contacts end without a call.
   void forget(const Collider& collider);
   std::size_t contactCount() const { return touching_.size(); }
