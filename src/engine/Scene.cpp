@@ -551,11 +551,13 @@ void Scene::buildDrawList(DrawList& out) const {
   out.clear();
   const Camera* cam = worldCamera();
   if (cam) out.clearColor = cam->clearColor;
-  struct Item {
-    SortKey key;
-    DrawCommand command;
+  // Commands are sorted by index: moving whole commands about costs more than building them.
+  std::vector<SortKey> keys;
+  std::vector<DrawCommand>& items = out.commands;
+  auto push = [&](const SortKey& k, DrawCommand&& cmd) {
+    keys.push_back(k);
+    items.push_back(std::move(cmd));
   };
-  std::vector<Item> items;
   Walk walk;
   walk.view = cam ? cam->worldToScreen() : Canvas::toScreen();
   const auto& canvasIndex = walk.canvasIndex;
@@ -577,7 +579,7 @@ void Scene::buildDrawList(DrawList& out) const {
           cmd.sprite.fill = img->fill;
           cmd.sprite.fillMode = img->fillMode;
         }
-        items.push_back({keyFor(canvas, canvasIndex, s->order, treeIndex), std::move(cmd)});
+        push(keyFor(canvas, canvasIndex, s->order, treeIndex), std::move(cmd));
       } else if (auto* l = dynamic_cast<const Label*>(c.get())) {
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Text;
@@ -588,7 +590,7 @@ void Scene::buildDrawList(DrawList& out) const {
         cmd.text.color = l->color;
         cmd.text.align = l->align;
         cmd.text.width = l->width;
-        items.push_back({keyFor(canvas, canvasIndex, l->order, treeIndex), std::move(cmd)});
+        push(keyFor(canvas, canvasIndex, l->order, treeIndex), std::move(cmd));
       } else if (auto* p = dynamic_cast<const Particles*>(c.get())) {
         const Affine2& base = toScreen;
         for (const auto& part : p->particles()) {
@@ -601,16 +603,20 @@ void Scene::buildDrawList(DrawList& out) const {
           cmd.sprite.size = {p->size, p->size};
           float life = p->lifetime > 0 ? 1 - part.age / p->lifetime : 0;
           cmd.sprite.color = p->color.withAlpha(p->color.a * std::clamp(life, 0.0f, 1.0f));
-          items.push_back({keyFor(canvas, canvasIndex, p->order, treeIndex), std::move(cmd)});
+          push(keyFor(canvas, canvasIndex, p->order, treeIndex), std::move(cmd));
         }
       }
     }
   };
   for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, walk, visitObject);
-  std::stable_sort(items.begin(), items.end(),
-                   [](const Item& a, const Item& b) { return a.key < b.key; });
-  out.commands.reserve(items.size());
-  for (auto& it : items) out.commands.push_back(std::move(it.command));
+  std::vector<std::size_t> byKey(items.size());
+  for (std::size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
+  std::stable_sort(byKey.begin(), byKey.end(),
+                   [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+  std::vector<DrawCommand> sorted;
+  sorted.reserve(items.size());
+  for (std::size_t i : byKey) sorted.push_back(std::move(items[i]));
+  out.commands = std::move(sorted);
 }
 
 }  // namespace zb
