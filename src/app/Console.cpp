@@ -272,6 +272,15 @@ bool Console::press(const Args& args, bool hold) {
   if (!centre)
     return fail("no visible, uncovered button for " + args[0] +
                 (arg ? " " + oneLine(*arg) : std::string()));
+  // A tap's touches end in the frame after it; the pointer follows the oldest touch, so the
+  // press waits out that frame rather than landing where the tap was.
+  const auto& touches = scene.input().touches();
+  if (std::any_of(touches.begin(), touches.end(), [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+      })) {
+    runFrames(1);
+    if (finished()) return true;
+  }
   int id = nextTouchId_++;
   scene.input().press(id, *centre);
   runFrames(1);

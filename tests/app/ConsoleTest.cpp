@@ -237,11 +237,21 @@ TEST_F(ConsoleTest, PressClicksTheVisibleUncoveredButtonOfThatBinding) {
       {"shown ConsoleProbe.panel", "true"},
       {"press ConsoleProbe.Blanket", kError},
       {"shown ConsoleProbe.blanket", "false"},
-      // hold keeps the pointer down for the frames of its seconds: 6 frames of the three
-      // presses, then down, 30 held, up.
-      {"hold ConsoleProbe.Bump 0.5", kSilent},
+      {"get ConsoleProbe.frames", "6"},
+      // A tap's touches end in the frame after it; a press right then waits that frame out and
+      // still hits its button: 1 + 1 + 2 frames.
+      {"tap", kSilent},
+      {"press ConsoleProbe.Bump", kSilent},
       {"get ConsoleProbe.bumps", "2"},
-      {"get ConsoleProbe.frames", "38"},
+      {"get ConsoleProbe.frames", "10"},
+      {"tap 2", kSilent},
+      {"hold ConsoleProbe.Bump 0.1", kSilent},
+      {"get ConsoleProbe.bumps", "3"},
+      {"get ConsoleProbe.frames", "20"},
+      // hold keeps the pointer down for the frames of its seconds: down, 30 held, up.
+      {"hold ConsoleProbe.Bump 0.5", kSilent},
+      {"get ConsoleProbe.bumps", "4"},
+      {"get ConsoleProbe.frames", "52"},
   });
 }
 
