@@ -12,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "platform/ExternalLink.h"
 #include "platform/Leaderboard.h"
+#include "run/Deokki.h"
 #include "shell/CtrExit.h"
 
 namespace {
@@ -267,6 +268,29 @@ TEST_F(HudPrefabTest, TapsOnTheRoadRunTheTalkAndTheHudAnswersAtOnceAfterIt) {
   ASSERT_TRUE(Shown(hub->Canvas_obj));
   ASSERT_TRUE(Press("UIManager", "info"));
   EXPECT_TRUE(Shown(hub->InfoPop));
+}
+
+}  // namespace
+
+namespace {
+
+// The real game scene: the hub finds everyone it talks to.
+TEST_F(HudPrefabTest, InTheGameSceneTheHubFindsTheObjectsItTalksTo) {
+  GameVar.GAME_FIRST_NOTICE = false;
+  std::string error;
+  ASSERT_TRUE(scene.loadSceneNow("game", &error)) << error;
+  Frames(1);
+  hub = scene.FindObjectOfType<UIManager>(true);
+  ASSERT_NE(hub, nullptr);
+  EXPECT_EQ(hub->gameObject().tag, "ui_manager");
+  EXPECT_EQ(hub->aUIManager, hub);
+  EXPECT_NE(hub->aTouchManager, nullptr);
+  EXPECT_NE(hub->aGameManager, nullptr);
+  EXPECT_NE(hub->aAdsManager, nullptr);
+  ASSERT_NE(hub->aDeokki, nullptr);
+  EXPECT_FLOAT_EQ(hub->aDeokki->transform().localPosition.y, 1157) << "the talk's first position";
+  EXPECT_TRUE(Shown(hub->TalkBox));
+  EXPECT_FALSE(Shown(hub->Canvas_obj));
 }
 
 }  // namespace
