@@ -123,7 +123,7 @@ inline detail::RoutineWait Wait(double seconds) {
 inline detail::RoutineWait WaitRealtime(double seconds) {
   return {Routine::WaitKind::RealTime, seconds};
 }
-// Resume in the next frame's routine stage.
+// Resume in the next frame's routine stage (frames go on while the time scale is 0).
 inline detail::RoutineWait NextFrame() { return {Routine::WaitKind::NextFrame, 0}; }
 
 // Names one started routine; the default handle names none.

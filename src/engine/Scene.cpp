@@ -157,7 +157,9 @@ std::vector<SceneObject*> Scene::FindObjectsWithTag(std::string_view tag) const 
 SceneObject* Scene::Instantiate(std::string_view prefab, SceneObject* parent, std::string* error) {
   SceneBuilder builder(*this);
   SceneObject* made = builder.buildPrefab(prefab, parent, error);
-  if (made) wake(*made);
+  if (!made) return nullptr;
+  made->name += "(Clone)";
+  wake(*made);
   return made;
 }
 
@@ -200,6 +202,7 @@ SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent
     return to;
   };
   SceneObject* root = copyTree(copyTree, original, parent);
+  root->name += "(Clone)";
   for (const RefCopy& r : refs) {
     auto it = copies.find(r.target);
     r.field->retarget(r.to, it != copies.end() ? it->second : r.target);

@@ -72,7 +72,9 @@ class Scene {
   }
 
   // A new object from a prefab file (assets/prefabs/NAME.json) under `parent`. nullptr and
-  // *error set when the file is missing or malformed; nothing is added then.
+  // *error set when the file is missing or malformed; nothing is added then. Objects made at
+  // run time (by either Instantiate) are named after their original with "(Clone)" added, as
+  // game code tells copies from templates by that name; their children keep their names.
   SceneObject* Instantiate(std::string_view prefab, SceneObject* parent = nullptr,
                            std::string* error = nullptr);
   // A copy of an object and its subtree: component fields are copied by name; references into

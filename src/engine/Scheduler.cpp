@@ -58,15 +58,14 @@ void Scheduler::runTimers() {
     }
     if (pick == timers_.size()) break;
     Timer& t = timers_[pick];
+    // Copies: the call may start timers and move the list.
     Component* owner = t.owner;
     std::string op = t.op;
-    std::uint64_t seq = t.seq;
     if (t.period > 0)
       t.due += t.period;
     else
       t.alive = false;
     owner->call(op);
-    (void)seq;
   }
   --runningTimers_;
   if (runningTimers_ == 0)

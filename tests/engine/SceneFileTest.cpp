@@ -216,6 +216,7 @@ TEST_F(SceneFiles, RuntimePrefabInstanceAndItsFaults) {
   SceneObject* c = scene.Instantiate("coin", parent, &error);
   ASSERT_NE(c, nullptr) << error;
   EXPECT_EQ(c->parent(), parent);
+  EXPECT_EQ(c->name, "coin(Clone)");
   EXPECT_EQ(Probe::log(), (std::vector<std::string>{"coin:Awake", "coin:OnEnable"}));
   EXPECT_EQ(scene.Instantiate("../scenes/x", nullptr, &error), nullptr);
   EXPECT_NE(error.find("bad prefab name"), std::string::npos) << error;
@@ -233,6 +234,8 @@ TEST_F(SceneFiles, CopyOfObjectKeepsInnerReferencesInsideTheCopy) {
   original->GetComponent<Probe>()->count = 4;
   SceneObject* copy = scene.Instantiate(*original);
   ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name, "pair(Clone)(Clone)");
+  EXPECT_NE(copy->child("inside"), nullptr);
   auto* p = copy->GetComponent<Probe>();
   EXPECT_EQ(p->count, 4);
   EXPECT_EQ(p->target, copy->child("inside"));
