@@ -43,6 +43,7 @@ void GameSession::restart() {
   const VirtualClock clock = scene_.clock();
   scene_.clear();
   scene_.time() = Time{};
+  scene_.input() = Input{};  // no finger from before the restart lands in the new game
   scene_.clock() = clock;
   GameVar = GameVarRecord{};
   rng().seed(options_.seed);
