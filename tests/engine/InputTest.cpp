@@ -51,6 +51,18 @@ TEST(Input, TapBetweenFramesIsNotLost) {
   expectFrame(in, {1, TouchPhase::Ended, false, true, false}, "second frame");
 }
 
+TEST(Input, CancelledTouchEndsAsCanceled) {
+  Input in;
+  in.press(0, {5, 5});
+  in.beginFrame();
+  in.cancel(0);
+  in.beginFrame();
+  expectFrame(in, {1, TouchPhase::Canceled, false, true, false}, "cancelled");
+  in.release(0, {5, 5});  // the late release of a cancelled touch is nothing
+  in.beginFrame();
+  expectFrame(in, {0, TouchPhase::Began, false, false, false}, "gone");
+}
+
 TEST(Input, SeveralTouchesBeginInOneFrame) {
   Input in;
   for (int id = 0; id < 3; ++id) in.press(id, {float(id), 0});
