@@ -51,17 +51,19 @@ INSTANTIATE_TEST_SUITE_P(Presses, InterstitialCount,
 TEST_F(HubTest, AnInterstitialThatIsNotLoadedIsSkippedButTheCountStillResets) {
   ads.loaded = false;
   Build();
+  const int loads = ads.interstitialLoads;
   for (int i = 0; i < 10; ++i) hub->info();
   EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(ads.interstitialLoads, loads) << "nothing shown, nothing asked for";
   EXPECT_EQ(hub->interstitia_num, 23);
 }
 
-TEST_F(HubTest, AShownInterstitialAsksForTheNextOne) {
+TEST_F(HubTest, TheFirstInterstitialIsAskedForAtStartAndEachShownOneAsksForTheNext) {
   Build();
-  int loadsBefore = ads.interstitialLoads;
+  EXPECT_EQ(ads.interstitialLoads, 1);
   for (int i = 0; i < 10; ++i) hub->info();
   EXPECT_EQ(ads.interstitialsShown, 1);
-  EXPECT_EQ(ads.interstitialLoads, loadsBefore + 1);
+  EXPECT_EQ(ads.interstitialLoads, 2);
 }
 
 // Which presses count, and what a refused press does.
