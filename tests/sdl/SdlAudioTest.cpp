@@ -96,6 +96,11 @@ TEST_F(DummyDevice, MoreVoicesThanChannelsAreRefusedNotBroken) {
   for (int i = 0; i < 100; ++i) started += audio.play("long", 1, 1, false) != 0;
   EXPECT_GT(started, 0);
   EXPECT_LT(started, 100);
+  // Music still finds a channel when effects have taken all theirs.
+  const auto music = audio.play("music", 1, 1, true);
+  EXPECT_NE(music, 0);
+  EXPECT_TRUE(audio.isPlaying(music));
+  EXPECT_EQ(audio.play("long", 1, 1, false), 0);
 }
 
 TEST(SdlAudio, NoDeviceMeansSilence) {

@@ -14,6 +14,8 @@ namespace zb::sdl {
 
 namespace {
 constexpr int kChannels = 32;
+// The first few channels are kept for music and loops, so a burst of effects never silences them.
+constexpr int kKeptForLoops = 4;
 }
 
 SdlAudio::SdlAudio(SoundBank& bank, std::string* error) : bank_(bank) {
@@ -79,7 +81,7 @@ bool SdlAudio::start(Voice id, VoiceState& v) {
   if (!chunk) return false;
   // A free channel is chosen here so its volume is set before the first sample plays.
   int channel = -1;
-  for (int ch = 0; ch < kChannels && channel < 0; ++ch)
+  for (int ch = v.music || v.loop ? 0 : kKeptForLoops; ch < kChannels && channel < 0; ++ch)
     if (!Mix_Playing(ch)) channel = ch;
   if (channel < 0) return false;
   v.channel = channel;

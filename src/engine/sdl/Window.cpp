@@ -43,6 +43,8 @@ bool Window::open(const std::string& title, std::string* error) {
   if (!window_) return fail("no window");
   SDL_SetWindowMinimumSize(window_, 180, 320);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The click that brings the window forward is a tap too, as a touch on a phone would be.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("no renderer");
