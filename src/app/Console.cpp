@@ -42,34 +42,52 @@ bool findOwner(const Scene& scene, const std::string& name, Owner& out, std::str
   return true;
 }
 
-// The field a target names, with its element index checked against the field's shape.
-bool findField(const Scene& scene, const Target& t, Owner& owner, const FieldInfo*& field,
-               std::string& error) {
-  if (!findOwner(scene, t.owner, owner, error)) return false;
-  field = zb::findField(*owner.fields, t.member);
+// One element of one owner's field, as "Owner.name" or "Owner.name[i]" names it.
+struct NamedField {
+  void* owner = nullptr;
+  const FieldInfo* info = nullptr;
+  int index = 0;
+  std::string get() const { return info->get(owner, index); }
+};
+
+bool findField(const Scene& scene, std::string_view text, NamedField& out, std::string& error) {
+  Target t;
+  Owner owner;
+  if (!parseTarget(text, t, &error) || !findOwner(scene, t.owner, owner, error)) return false;
+  const FieldInfo* field = zb::findField(*owner.fields, t.member);
+  std::string name = t.owner + "." + t.member;
   if (!field) {
-    error = "no field " + t.owner + "." + t.member;
+    error = "no field " + name;
     return false;
   }
   if (field->length > 0 && t.index < 0) {
-    error = t.owner + "." + t.member + " has " + std::to_string(field->length) +
-            " elements: give an index, " + t.member + "[i]";
+    error = name + " has " + std::to_string(field->length) + " elements: give an index, " +
+            t.member + "[i]";
     return false;
   }
   if (field->length == 0 && t.index >= 0) {
-    error = t.owner + "." + t.member + " has no elements";
+    error = name + " has no elements";
     return false;
   }
   if (t.index >= field->length && field->length > 0) {
-    error = "index " + std::to_string(t.index) + " out of range: " + t.owner + "." + t.member +
-            " has " + std::to_string(field->length) + " elements";
+    error = "index " + std::to_string(t.index) + " out of range: " + name + " has " +
+            std::to_string(field->length) + " elements";
     return false;
   }
+  out = {owner.object, field, std::max(t.index, 0)};
   return true;
 }
 
-bool readTarget(std::string_view text, Target& t, std::string& error) {
-  return parseTarget(text, t, &error);
+// The scene object a reference field points at (for a component reference, its object).
+bool referredObject(const NamedField& f, std::string_view text, SceneObject*& out,
+                    std::string& error) {
+  if (f.info->kind != ValueKind::Object || !f.info->target) {
+    error = std::string(text) + " is not a scene object";
+    return false;
+  }
+  out = f.info->target(f.owner);
+  if (!out) error = std::string(text) + " refers to nothing";
+  return out != nullptr;
 }
 
 // A count of frames from seconds of play, whole frames to the nearest.
@@ -164,26 +182,20 @@ bool Console::dispatch(const std::string& command, const Args& args) {
 
 bool Console::get(const Args& args) {
   if (args.size() != 1) return fail("usage: get Owner.field or get Owner.field[i]");
-  Target t;
-  Owner owner;
-  const FieldInfo* field = nullptr;
+  NamedField f;
   std::string error;
-  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
-    return fail(error);
-  answer(oneLine(field->get(owner.object, std::max(t.index, 0))));
+  if (!findField(session_.scene(), args[0], f, error)) return fail(error);
+  answer(oneLine(f.get()));
   return true;
 }
 
 bool Console::set(const Args& args) {
   if (args.size() != 2) return fail("usage: set Owner.field VALUE (quote a value with blanks)");
-  Target t;
-  Owner owner;
-  const FieldInfo* field = nullptr;
+  NamedField f;
   std::string error;
-  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
-    return fail(error);
-  if (!field->set) return fail(args[0] + " cannot be set");
-  if (!field->set(owner.object, std::max(t.index, 0), args[1]))
+  if (!findField(session_.scene(), args[0], f, error)) return fail(error);
+  if (!f.info->set) return fail(args[0] + " cannot be set");
+  if (!f.info->set(f.owner, f.index, args[1]))
     return fail("bad value for " + args[0] + ": " + oneLine(args[1]));
   return true;
 }
@@ -193,7 +205,7 @@ bool Console::callOp(const Args& args) {
   Target t;
   Owner owner;
   std::string error;
-  if (!readTarget(args[0], t, error)) return fail(error);
+  if (!parseTarget(args[0], t, &error)) return fail(error);
   if (t.index >= 0) return fail("an operation takes no index: " + args[0]);
   if (!findOwner(session_.scene(), t.owner, owner, error)) return fail(error);
   const OpInfo* op = findOp(*owner.ops, t.member);
@@ -253,7 +265,7 @@ bool Console::press(const Args& args, bool hold) {
     return fail(hold ? "usage: hold Owner.operation SECONDS" : "usage: press Owner.operation [ARG]");
   Target t;
   std::string error;
-  if (!readTarget(args[0], t, error)) return fail(error);
+  if (!parseTarget(args[0], t, &error)) return fail(error);
   if (t.index >= 0) return fail("an operation takes no index: " + args[0]);
   long held = 0;
   if (hold && !framesFor(args[1], held, error)) return fail(error);
@@ -294,20 +306,15 @@ bool Console::press(const Args& args, bool hold) {
 
 bool Console::text(const Args& args) {
   if (args.size() != 1) return fail("usage: text Owner.field");
-  Target t;
-  Owner owner;
-  const FieldInfo* field = nullptr;
+  NamedField f;
+  SceneObject* object = nullptr;
   std::string error;
-  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
-    return fail(error);
-  if (field->kind == ValueKind::Text) {
-    answer(oneLine(field->get(owner.object, std::max(t.index, 0))));
+  if (!findField(session_.scene(), args[0], f, error)) return fail(error);
+  if (f.info->kind == ValueKind::Text) {
+    answer(oneLine(f.get()));
     return true;
   }
-  if (field->kind != ValueKind::Object || !field->target)
-    return fail(args[0] + " is neither a text nor a scene object");
-  SceneObject* object = field->target(owner.object);
-  if (!object) return fail(args[0] + " refers to nothing");
+  if (!referredObject(f, args[0], object, error)) return fail(error);
   Label* label = object->GetComponentInChildren<Label>(true);
   if (!label) return fail(args[0] + " has no label");
   answer(oneLine(label->text));
@@ -316,16 +323,12 @@ bool Console::text(const Args& args) {
 
 bool Console::shown(const Args& args) {
   if (args.size() != 1) return fail("usage: shown Owner.field");
-  Target t;
-  Owner owner;
-  const FieldInfo* field = nullptr;
+  NamedField f;
+  SceneObject* object = nullptr;
   std::string error;
-  if (!readTarget(args[0], t, error) || !findField(session_.scene(), t, owner, field, error))
+  if (!findField(session_.scene(), args[0], f, error) ||
+      !referredObject(f, args[0], object, error))
     return fail(error);
-  if (field->kind != ValueKind::Object || !field->target)
-    return fail(args[0] + " is not a scene object");
-  SceneObject* object = field->target(owner.object);
-  if (!object) return fail(args[0] + " refers to nothing");
   answer(object->activeInHierarchy() ? "true" : "false");
   return true;
 }
@@ -334,8 +337,7 @@ bool Console::screenshot(const Args& args) {
   if (args.size() != 1) return fail("usage: screenshot FILE.png");
   std::string ext = std::filesystem::path(args[0]).extension().string();
   for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (ext != ".png")
-    return fail("a screenshot is a .png file: " + args[0]);
+  if (ext != ".png") return fail("a screenshot is a .png file: " + args[0]);
   std::string error;
   if (!sdl::WriteScreenshot(session_.scene(), args[0], &error)) return fail(error);
   return true;
