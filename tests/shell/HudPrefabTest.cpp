@@ -235,7 +235,9 @@ TEST_F(HudPrefabTest, TheRankingButtonSignsInThenReportsTheReinforcementCount) {
     EXPECT_EQ(TextOf(hub->MessageObj), c.finalMessage);
     EXPECT_EQ(Sounds(), c.finalSounds);
     EXPECT_EQ(board.reported.size(), static_cast<std::size_t>(c.reports));
-    if (c.reports) EXPECT_EQ(board.reported[0], 37);
+    if (c.reports) {
+      EXPECT_EQ(board.reported[0], 37);
+    }
     EXPECT_EQ(board.shown, c.shown);
     zb::setLeaderboard(nullptr);
     TearDown();

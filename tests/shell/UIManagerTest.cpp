@@ -106,11 +106,17 @@ TEST_F(HubTest, RefusedAndIgnoredPressesCountAsTheRulesSay) {
     (hub->*c.press)();
     EXPECT_EQ(hub->interstitia_num, c.counted ? 9 : 10);
     EXPECT_EQ(Sounds(), c.sounds);
-    if (c.popup) EXPECT_TRUE(Shown(hub->*c.popup));
+    if (c.popup) {
+      EXPECT_TRUE(Shown(hub->*c.popup));
+    } else {
+      EXPECT_FALSE(Shown(hub->Back));
+    }
     for (zb::SceneObject* p : {hub->SpeedFightPop, hub->PowerRacePop, hub->RacePop, hub->PvpPop,
-                               hub->TekbePop, hub->ChulCheck})
-      if (!c.popup || p != hub->*c.popup) EXPECT_FALSE(Shown(p)) << p->name;
-    if (!c.popup) EXPECT_FALSE(Shown(hub->Back));
+                               hub->TekbePop, hub->ChulCheck}) {
+      if (!c.popup || p != hub->*c.popup) {
+        EXPECT_FALSE(Shown(p)) << p->name;
+      }
+    }
     TearDown();
   }
 }
@@ -361,7 +367,9 @@ TEST_F(HubTest, ClosingTheUpgradePopupPaysTheTutorialRewardOnce) {
     EXPECT_TRUE(GameVar.TUTO == (c.rewarded || c.alreadyPaid));
     EXPECT_EQ(hub->gem_txt->text, c.rewarded ? "25" : "5");
     EXPECT_EQ(Shown(hub->TutoObj), !c.rewarded);
-    if (c.rewarded) EXPECT_EQ(TextOf(hub->MessageObj), "튜토리얼 보상 루비 20개 획득");
+    if (c.rewarded) {
+      EXPECT_EQ(TextOf(hub->MessageObj), "튜토리얼 보상 루비 20개 획득");
+    }
     EXPECT_EQ(zb::Tagged().getInt("GEM", -1), GameVar.GEM);
     // A second close pays nothing more.
     hub->upgrade();
