@@ -7,7 +7,7 @@
 // canvas; a layer with coordinates is drawn centred at (x, y) of that canvas, scaled and
 // turned clockwise, the way the game places the wheels. Cells are printed to stdout in order.
 //
-// Not a CMake target yet; built by hand:
+// The art itself is written by tools/artsheet/draw/*.py. Not a CMake target yet; built by hand:
 //   g++ -std=c++20 -O2 tools/artsheet/artsheet.cpp $(pkg-config --cflags --libs sdl2 SDL2_image) -o /tmp/artsheet
 #include <SDL.h>
 #include <SDL_image.h>
