@@ -33,3 +33,20 @@ b=E(60,104,50,7,'#2a1a10',0,op=0.25)+P('M10 40 L60 24 L110 40 L110 96 L60 108 L1
 b+=P('M60 56 L110 40 L110 96 L60 108 Z','#b87d45',0,op=0.7)+P('M10 40 L60 24 L110 40 L110 96 L60 108 L10 96 Z','none',6)+P('M30 32 L80 48 L80 62 L72 60 L72 52 L22 36 Z','#fff0c0',3)
 b+=P(star(100,16,12,5,4,rot=0),'#fff3b0',3)
 write('yard','parcel',120,114,b)
+# store icons of our other games: rounded app tiles with a picture
+def app(bg1,bg2,pic,gid):
+    d=lin(gid,0,0,0,96,[(0,bg1),(1,bg2)])
+    return R(4,4,88,88,22,f'url(#{gid})',5)+R(14,10,50,8,4,'#ffffff',0,op=0.35)+pic,d
+fish=pl('M22 14 C40 18 60 30 70 50',5,'#8a5636')+line(70,50,70,62,2,'#ffffff')
+fish+=P('M46 70 C54 58 74 58 82 70 C74 82 54 82 46 70 Z','#ff8a3d',4)+P('M46 70 L34 60 L34 80 Z','#ff8a3d',4)+C(72,68,3,O,0)
+b,d=app('#7fd3ff','#2f7fe0',fish,'g1'); write('ui','icon_game_1',96,96,b,d)
+pan=line(60,62,86,78,10,O)+line(60,62,86,78,5,'#5e5864')+C(42,52,28,'#3d3a42',5)
+pan+=P('M26 54 C22 40 36 34 44 38 C54 30 64 42 60 54 C60 66 44 70 36 66 C28 66 26 60 26 54 Z','#ffffff',3)+C(44,52,9,'#ffc21a',3)
+b,d=app('#ffe27a','#ff9a1a',pan,'g2'); write('ui','icon_game_2',96,96,b,d)
+rk=G(P('M0 -30 C12 -18 14 4 10 20 L-10 20 C-14 4 -12 -18 0 -30 Z','#fff8ee',4)+C(0,-6,6,'#7fd3ff',3)+P('M-10 8 L-20 24 L-10 20 Z','#e8453c',3)+P('M10 8 L20 24 L10 20 Z','#e8453c',3)+P('M-7 22 L7 22 L0 38 Z','#ffc21a',3),'translate(48 46) rotate(30)')
+for x,y in ((20,24),(74,20),(24,70),(80,64),(60,82)): rk+=C(x,y,2.5,'#fff8e0',0)
+b,d=app('#3a2a7a','#120a3a',rk,'g3'); write('ui','icon_game_3',96,96,b,d)
+bl=''
+for (x,y,c) in ((18,54,'#e8453c'),(42,54,'#4cc75a'),(42,30,'#3f7fd9'),(66,54,'#ffc21a'),(66,30,'#ff7ac0'),(18,30,'#8a5ad0')):
+    bl+=R(x,y,22,22,5,c,4)+R(x+4,y+3,10,4,2,'#ffffff',0,op=0.5)
+b,d=app('#fff4e0','#f2d0a0',bl,'g4'); write('ui','icon_game_4',96,96,b,d)
