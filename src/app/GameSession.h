@@ -9,8 +9,6 @@
 
 namespace zb {
 
-class AudioBackend;
-
 class GameSession {
  public:
   explicit GameSession(const Options& options);

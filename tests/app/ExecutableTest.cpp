@@ -34,11 +34,13 @@ class ExecutableTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  // Runs zurbike with the arguments (shell words) and the given standard input.
-  Outcome run(const std::string& args, const std::string& input = "") {
+  // Runs zurbike with the arguments (shell words), the given standard input and an optional
+  // command in front (such as `env LANG=...`).
+  Outcome run(const std::string& args, const std::string& input = "",
+              const std::string& prefix = "") {
     auto in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
     std::ofstream(in) << input;
-    std::string cmd = std::string("'") + ZURBIKE_BINARY + "' " + args + " <'" + in.string() +
+    std::string cmd = prefix + " '" + ZURBIKE_BINARY + "' " + args + " <'" + in.string() +
                       "' >'" + out.string() + "' 2>'" + err.string() + "'";
     int raw = std::system(cmd.c_str());
     Outcome r;
@@ -80,6 +82,23 @@ TEST_F(ExecutableTest, TheEndOfInputQuitsLikeTheApplicationAndSaves) {
   Outcome second = run("console --seed 1 --lang eng " + data(), "get GameVar.GEM\nget GameVar.lan\n");
   EXPECT_EQ(second.out, "64\nkor\n");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "prefs.sqlite3"));
+}
+
+TEST_F(ExecutableTest, WithoutLangTheDesktopLocaleIsTheDeviceLanguage) {
+  struct Case {
+    const char* env;
+    const char* lan;
+  };
+  const Case cases[] = {{"LANG=ja_JP.UTF-8", "jap\n"},
+                        {"LANG=fr_FR.UTF-8", "eng\n"},
+                        {"LANG=en_US.UTF-8 LC_MESSAGES=ko_KR.UTF-8", "kor\n"}};
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(dir_ / "data");
+    Outcome r = run("console " + data(), "get GameVar.lan\n",
+                    std::string("env -u LC_ALL -u LC_MESSAGES ") + c.env);
+    EXPECT_EQ(r.status, 0) << c.env << r.err;
+    EXPECT_EQ(r.out, c.lan) << c.env;
+  }
 }
 
 TEST_F(ExecutableTest, ScriptFileAndItsAbsence) {
