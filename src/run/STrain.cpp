@@ -1,0 +1,25 @@
+#include "run/STrain.h"
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "shell/SoundManager.h"
+
+ZB_REGISTER_COMPONENT(STrain);
+
+const zb::FieldList& STrain::fields() const {
+  static const zb::FieldList list = zb::FieldTable<STrain>()
+      .add("speed", &STrain::speed)
+      .add("lifetime", &STrain::lifetime)
+      .list();
+  return list;
+}
+
+void STrain::Start() {
+  SoundManager::Play(scene(), "train");
+  scene().Destroy(&gameObject(), lifetime);
+}
+
+void STrain::Update() {
+  transform().localPosition.x -= speed * scene().time().smoothDeltaTime;
+}
