@@ -26,6 +26,10 @@ const zb::OpList& Rotate::ops() const {
 
 void Rotate::SetSpeed(float speed) { sp = GameVar.tire_sort < 2 ? speed : 2 * speed; }
 
+void Rotate::Awake() {
+  if (!TireAni) TireAni = gameObject().GetComponent<zb::Animator>();
+}
+
 void Rotate::Start() {
   if (GameVar.bupum_index <= 16) StartCoroutine(Hop());
 }

@@ -23,6 +23,7 @@ class Rotate : public zb::Component {
   void SetSpeed(float speed);
 
  protected:
+  void Awake() override;
   void Start() override;
   void LateUpdate() override;
 

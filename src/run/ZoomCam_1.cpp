@@ -27,6 +27,13 @@ const zb::OpList& ZoomCam_1::ops() const {
 
 void ZoomCam_1::Awake() {
   if (!cam) cam = gameObject().GetComponent<zb::Camera>();
+  Record();
+}
+
+void ZoomCam_1::Record() {
+  // The tap check may aim a camera whose place has not been entered yet.
+  if (recorded_) return;
+  recorded_ = true;
   const zb::Vec3 p = transform().localPosition;
   start = target = p;
   target_futhur_1 = {p.x, 669, -1000};
@@ -57,6 +64,7 @@ void ZoomCam_1::Aim(const zb::Vec3& to, float zoom, float zoomSpeed, float camSp
 
 void ZoomCam_1::SetLevel(int level) {
   if (level != 1 && level != 2) return;
+  Record();
   const std::string& place = GameVar.place;
   const bool far = level == 2;
   if (place == "speed" || place == "race" || place == "pvp") {

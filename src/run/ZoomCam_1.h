@@ -32,4 +32,7 @@ class ZoomCam_1 : public zb::Component {
 
  private:
   void Aim(const zb::Vec3& to, float zoom, float zoomSpeed, float camSpeed);
+  // Records start and the far positions once, from where the camera stands then.
+  void Record();
+  bool recorded_ = false;
 };
