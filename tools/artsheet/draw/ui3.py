@@ -50,3 +50,20 @@ bl=''
 for (x,y,c) in ((18,54,'#e8453c'),(42,54,'#4cc75a'),(42,30,'#3f7fd9'),(66,54,'#ffc21a'),(66,30,'#ff7ac0'),(18,30,'#8a5ad0')):
     bl+=R(x,y,22,22,5,c,4)+R(x+4,y+3,10,4,2,'#ffffff',0,op=0.5)
 b,d=app('#fff4e0','#f2d0a0',bl,'g4'); write('ui','icon_game_4',96,96,b,d)
+# caption plates for big one-word moments (countdown, gold fever, sprint); the words are Labels
+def burst(cx,cy,rx,ry,n):
+    pts=[]
+    for i in range(2*n):
+        a=math.pi*i/n; r=1.0 if i%2==0 else 0.78
+        pts.append(f'{cx+rx*r*math.cos(a):.1f} {cy+ry*r*math.sin(a):.1f}')
+    return 'M'+' L'.join(pts)+' Z'
+write('ui','burst_plate',320,200,P(burst(160,104,150,92,14),'#2a1a10',0,op=0.25)+P(burst(160,98,150,92,14),'#ffd23f',6)+P(burst(160,98,118,70,14),'#fff3a0',0)+E(110,58,30,10,'#ffffff',0,op=0.5,rot=-15))
+d=lin('bf',0,10,0,110,[(0,'#ffe27a'),(1,'#ff9a1a')])
+b=R(12,18,456,96,40,'#2a1a10',0,op=0.25)+R(10,10,460,96,40,'url(#bf)',6)+R(40,18,300,12,6,'#ffffff',0,op=0.45)
+for x,y in ((30,24),(450,24),(20,96),(460,96)): b+=coin(x,y,18,4)
+write('ui','banner_fever',480,120,b,d)
+d=lin('bs',0,10,0,110,[(0,'#7fd3ff'),(1,'#2f62e0')])
+b=R(12,18,456,96,40,'#2a1a10',0,op=0.25)+R(10,10,460,96,40,'url(#bs)',6)+R(40,18,300,12,6,'#ffffff',0,op=0.45)
+for x,s in ((40,1),(440,-1)):
+    b+=G(P('M6 -30 L-12 4 L0 4 L-6 30 L14 -6 L2 -6 L10 -30 Z','#ffd23f',4),f'translate({x} 58) scale({s} 1)')
+write('ui','banner_sprint',480,120,b,d)
