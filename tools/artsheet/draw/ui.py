@@ -242,8 +242,16 @@ def main():
     for i in range(8):
         a=math.radians(i*45); b+=C(100+62*math.cos(a),100+62*math.sin(a),8+i*1.6,'#ffb230',4,op=0.35+i*0.08)
     write('ui','loading_sign',200,200,b)
-    g=P('M44 136 L44 80 C44 70 60 70 60 80 L60 40 C60 28 80 28 80 40 L80 12 C80 0 100 0 100 12 L100 90 C108 84 118 90 114 100 L104 124 C98 134 88 138 76 138 Z','#ffffff',6)
-    write('ui','tuto_pointer',120,140,G(g,'translate(120 140) rotate(180)'))
+    # white glove pointing down: outlines of every piece first, then the fills, so it reads as one hand
+    parts=[('line',52,62,52,118,24),('line',30,44,16,72,18),('c',70,84,12),('c',84,76,12),('c',94,62,11)]
+    g=R(28,2,64,22,8,'#ffb230',6)+R(22,16,76,64,26,O,0)
+    for q in parts:
+        g+=line(*q[1:5],q[5]+12,O) if q[0]=='line' else C(q[1],q[2],q[3]+6,O,0)
+    g+=R(28,22,64,52,20,'#ffffff',0)
+    for q in parts:
+        g+=line(*q[1:5],q[5],'#ffffff') if q[0]=='line' else C(q[1],q[2],q[3],'#ffffff',0)
+    g+=line(44,30,44,56,4,'#d8dde6')+line(60,30,60,52,4,'#d8dde6')+E(40,96,5,12,'#ffffff',0)+line(46,112,58,112,3,'#d8dde6')
+    write('ui','tuto_pointer',120,140,G(g,'translate(8 0)'))
     # upgrade popup
     b=R(6,10,608,116,28,'#2a1a10',0,op=0.2)+R(4,4,612,114,28,'#fffaf2',5,'#d9a066')+C(66,61,44,'#ffe9c8',5,'#d9a066')
     b+=R(130,74,260,20,10,'#f2dcc0',0)
