@@ -163,6 +163,17 @@ def _():
     b+=pl('M60 48 L90 48',10,O)+pl('M60 48 L90 48',5,'#4cc75a')+P('M80 34 L94 48 L80 62 Z','#4cc75a',4)
     return b
 
+def glove():
+    # white glove pointing down: outlines of every piece first, then the fills, so it reads as one hand
+    parts=[('line',52,62,52,118,24),('line',30,44,16,72,18),('c',70,84,12),('c',84,76,12),('c',94,62,11)]
+    g=R(28,2,64,22,8,'#ffb230',6)+R(22,16,76,64,26,O,0)
+    for q in parts:
+        g+=line(*q[1:5],q[5]+12,O) if q[0]=='line' else C(q[1],q[2],q[3]+6,O,0)
+    g+=R(28,22,64,52,20,'#ffffff',0)
+    for q in parts:
+        g+=line(*q[1:5],q[5],'#ffffff') if q[0]=='line' else C(q[1],q[2],q[3],'#ffffff',0)
+    g+=line(44,30,44,56,4,'#d8dde6')+line(60,30,60,52,4,'#d8dde6')+E(40,96,5,12,'#ffffff',0)+line(46,112,58,112,3,'#d8dde6')
+    return g
 def up_icon(name,body): write('ui',name,80,80,G(body,'scale(0.8333)'))
 def main():
     for n,f in ICONS.items(): write('ui',n,96,96,f())
@@ -235,23 +246,14 @@ def main():
     write('ui','talk_box',680,300,b,d)
     write('ui','name_plate',200,56,R(4,4,192,48,24,'#ffb230',5)+R(20,10,120,8,4,'#ffffff',0,op=0.4))
     # tap sign: hand with ripples
-    hand=P('M104 96 L104 40 C104 28 124 28 124 40 L124 100 L130 100 L130 86 C130 76 148 76 148 86 L148 104 L152 104 L152 94 C152 84 170 84 170 94 L170 110 C170 100 188 100 188 112 L188 150 C188 190 170 210 140 210 C112 210 100 196 90 180 L70 146 C64 136 76 124 86 132 L104 150 Z','#fff8ee',7)
-    b=C(114,54,44,'none',6,'#ffffff',op=0.6)+C(114,54,28,'none',6,'#ffffff',op=0.9)+hand+line(104,150,104,118,4,O,op=0.3)
+    b=C(128,100,60,'none',7,'#ffffff',op=0.5)+C(128,100,36,'none',7,'#ffffff',op=0.9)
+    b+=G(glove(),'translate(180 236) rotate(180)')
     write('ui','tap_sign',240,240,b)
     b=''
     for i in range(8):
         a=math.radians(i*45); b+=C(100+62*math.cos(a),100+62*math.sin(a),8+i*1.6,'#ffb230',4,op=0.35+i*0.08)
     write('ui','loading_sign',200,200,b)
-    # white glove pointing down: outlines of every piece first, then the fills, so it reads as one hand
-    parts=[('line',52,62,52,118,24),('line',30,44,16,72,18),('c',70,84,12),('c',84,76,12),('c',94,62,11)]
-    g=R(28,2,64,22,8,'#ffb230',6)+R(22,16,76,64,26,O,0)
-    for q in parts:
-        g+=line(*q[1:5],q[5]+12,O) if q[0]=='line' else C(q[1],q[2],q[3]+6,O,0)
-    g+=R(28,22,64,52,20,'#ffffff',0)
-    for q in parts:
-        g+=line(*q[1:5],q[5],'#ffffff') if q[0]=='line' else C(q[1],q[2],q[3],'#ffffff',0)
-    g+=line(44,30,44,56,4,'#d8dde6')+line(60,30,60,52,4,'#d8dde6')+E(40,96,5,12,'#ffffff',0)+line(46,112,58,112,3,'#d8dde6')
-    write('ui','tuto_pointer',120,140,G(g,'translate(8 0)'))
+    write('ui','tuto_pointer',120,140,G(glove(),'translate(8 0)'))
     # upgrade popup
     b=R(6,10,608,116,28,'#2a1a10',0,op=0.2)+R(4,4,612,114,28,'#fffaf2',5,'#d9a066')+C(66,61,44,'#ffe9c8',5,'#d9a066')
     b+=R(130,74,260,20,10,'#f2dcc0',0)
