@@ -334,6 +334,9 @@ def _():
     b=pl('M70 28 C60 10 50 0 40 -6',6,O)+pl('M110 26 C120 8 132 0 144 -4',6,O)
     return G(b+C(40,-6,9,'#ffd23f',5)+C(144,-4,9,'#ff7ac0',5),'translate(0 10)')
 
+@piece('shadow',320,40)
+def _(): return E(160,20,150,14,'#2a1a10',0,op=0.28)+E(160,20,100,9,'#2a1a10',0,op=0.12)
+
 def main():
     write_all()
     for n,kw in POSES.items(): write('hero',n,360,460,figure(**kw))
