@@ -69,8 +69,8 @@ for x,s in ((40,1),(440,-1)):
 write('ui','banner_sprint',480,120,b,d)
 # race position bar (-325..325) with pins for the racers
 b=R(4,10,672,28,14,'#2a1f1a',5)+R(12,16,656,16,8,'#4a3a30',0)
-for x in (20,660): b+=R(x-4,4,8,40,3,'#fff8ee',3)
-b+=G(''.join(R(i*8,(j)*10,8,10,0,'#2e2a30' if (i+j)%2 else '#ffffff',0) for i in range(2) for j in range(4)),'translate(662 4)')
+for x in (15,665): b+=R(x-4,4,8,40,3,'#fff8ee',3)
+b+=G(''.join(R(i*8,(j)*10,8,10,0,'#2e2a30' if (i+j)%2 else '#ffffff',0) for i in range(2) for j in range(4)),'translate(657 4)')
 write('ui','where_bar',680,48,b)
 for n,c in enumerate(('#e8453c','#3f7fd9','#4cc75a','#ffc21a','#8a5ad0'),1):
     write('ui',f'marker_racer_{n}',40,52,P('M20 50 C12 36 4 28 4 20 C4 10 11 4 20 4 C29 4 36 10 36 20 C36 28 28 36 20 50 Z',c,4)+C(20,20,7,'#ffffff',0)+E(14,12,4,2,'#ffffff',0,op=0.6,rot=-30))
