@@ -1,5 +1,6 @@
 // zurbike: the game in a window, or `zurbike console` for the same game driven line by line.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -20,8 +21,9 @@ int runConsole(zb::GameSession& session) {
   const zb::Options& o = session.options();
   std::ifstream file;
   if (!o.script.empty()) {
-    file.open(o.script);
-    if (!file) {
+    // A directory opens as a stream that reads nothing; it is no script either.
+    if (!std::filesystem::is_directory(o.script)) file.open(o.script);
+    if (!file.is_open()) {
       std::cerr << "zurbike: cannot read the script " << o.script << "\n";
       return 2;
     }

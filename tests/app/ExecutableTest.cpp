@@ -109,6 +109,8 @@ TEST_F(ExecutableTest, ScriptFileAndItsAbsence) {
   Outcome missing = run("console " + data() + " --script '" + (dir_ / "none.txt").string() + "'");
   EXPECT_EQ(missing.status, 2);
   EXPECT_NE(missing.err.find("none.txt"), std::string::npos);
+  Outcome directory = run("console " + data() + " --script '" + dir_.string() + "'");
+  EXPECT_EQ(directory.status, 2);
 }
 
 TEST_F(ExecutableTest, ADataDirThatCannotBeMadeIsRefused) {
