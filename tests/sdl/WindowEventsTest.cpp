@@ -27,6 +27,9 @@ class OffscreenWindow : public testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    // No GL stack loaded behind the software renderer: it would leave allocations behind.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     std::string error;
     ASSERT_TRUE(window_.open("test", &error)) << error;
     // A square window: the canvas is 562.5 wide at scale 0.78125, bars of 218.75 left and right.
@@ -34,7 +37,11 @@ class OffscreenWindow : public testing::Test {
     const Letterbox box = window_.letterbox();
     ASSERT_FLOAT_EQ(box.scale, 1000.0f / 1280) << "the offscreen driver did not take the size";
   }
-  void TearDown() override { unsetenv("SDL_VIDEODRIVER"); }
+  void TearDown() override {
+    unsetenv("SDL_VIDEODRIVER");
+    unsetenv("SDL_RENDER_DRIVER");
+    unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+  }
 
   void mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
     SDL_Event e{};

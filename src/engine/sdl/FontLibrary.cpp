@@ -4,6 +4,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace zb::sdl {
 
@@ -53,7 +54,12 @@ bool match(const char* family, std::string& path, int& index) {
 }  // namespace
 
 bool FontLibrary::findCjkFont(std::string& path, int& faceIndex, std::string* error) {
-  if (!FcInit()) {
+  static const bool started = [] {
+    if (!FcInit()) return false;
+    std::atexit(FcFini);  // fontconfig keeps caches no one else frees
+    return true;
+  }();
+  if (!started) {
     if (error) *error = "fontconfig did not start";
     return false;
   }
