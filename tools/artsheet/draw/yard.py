@@ -195,15 +195,15 @@ def sheep():
     b+=E(172,76,4,2.5,'#ff8a8a',0)
     return b
 def nach_base():
-    # signboard on a post; the dial is centred 50 px above the canvas centre, where the needle goes
-    b=E(100,292,50,6,'#2a1a10',0,op=0.25)+R(88,170,24,122,6,'#8a5636',6)+R(76,282,48,12,4,'#6a4026',5)
-    b+=R(8,8,184,184,28,'#2f7a50',7)+R(18,16,164,12,6,'#ffffff',0,op=0.25)
+    # signboard on a post; the dial sits at the canvas centre (the needle's pivot), the top stays empty
+    b=E(100,392,50,6,'#2a1a10',0,op=0.25)+R(88,270,24,122,6,'#8a5636',6)+R(76,382,48,12,4,'#6a4026',5)
+    b+=R(8,108,184,184,28,'#2f7a50',7)+R(18,116,164,12,6,'#ffffff',0,op=0.25)
     d=C(80,80,72,'#c98a4a',7)+C(80,80,60,'#fff4e0',5)
     for i in range(8):
         a=math.radians(i*45); r1=60; r2=50 if i%2 else 44
         d+=line(80+r1*math.cos(a),80+r1*math.sin(a),80+r2*math.cos(a),80+r2*math.sin(a),4,O)
     d+=P('M80 24 L86 36 L74 36 Z','#e8453c',3)+E(54,46,16,8,'#ffffff',0,op=0.4,rot=-40)
-    return b+G(d,'translate(20 20)')
+    return b+G(d,'translate(20 120)')
 def nach_needle():
     b=P('M80 26 L92 80 L68 80 Z','#e8453c',4)+P('M80 134 L92 80 L68 80 Z','#fff8ee',4)+C(80,80,9,'#ffd23f',4)
     return b
@@ -268,7 +268,7 @@ def main():
     write('yard','train',900,200,train())
     write('yard','tractor',300,220,tractor())
     write('yard','sky_sheep',200,140,sheep())
-    write('yard','nachimpan_base',200,300,nach_base())
+    write('yard','nachimpan_base',200,400,nach_base())
     write('yard','nachimpan_needle',160,160,nach_needle())
     b,d=yumuls(); write('yard','yumuls',180,220,b,d)
     write('yard','wang',200,260,wang())
