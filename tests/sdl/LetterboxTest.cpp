@@ -85,5 +85,23 @@ TEST(Window, StartsPortraitAndFitsTheScreen) {
   }
 }
 
+TEST(Window, AFallbackThatShowsNothingIsNoDisplay) {
+  struct Case {
+    const char* driver;
+    const char* requested;
+    bool nothing;
+  };
+  const Case cases[] = {
+      {"x11", nullptr, false},           {"wayland", "wayland", false},
+      {"offscreen", nullptr, true},      // fell back: no display
+      {"offscreen", "x11", true},        // asked for another and got this
+      {"offscreen", "offscreen", false}, // asked for by name: screenshots, tests
+      {"offscreen", "OFFSCREEN", false}, {"dummy", nullptr, true}, {"dummy", "dummy", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Window::showsNothing(c.driver, c.requested), c.nothing)
+        << c.driver << " asked " << (c.requested ? c.requested : "(none)");
+}
+
 }  // namespace
 }  // namespace zb::sdl

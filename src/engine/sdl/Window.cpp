@@ -27,6 +27,11 @@ void Window::startSize(int usableWidth, int usableHeight, int& width, int& heigh
   height = std::max(320, static_cast<int>(std::lround(h)));
 }
 
+bool Window::showsNothing(const std::string& driver, const char* requested) {
+  if (driver != "offscreen" && driver != "dummy") return false;
+  return !requested || SDL_strcasecmp(requested, driver.c_str()) != 0;
+}
+
 bool Window::open(const std::string& title, std::string* error) {
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
@@ -34,6 +39,11 @@ bool Window::open(const std::string& title, std::string* error) {
   };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("no display");
   videoStarted_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (showsNothing(driver ? driver : "", SDL_getenv("SDL_VIDEODRIVER"))) {
+    if (error) *error = std::string("only SDL's ") + driver + " video driver is available";
+    return false;
+  }
   SDL_Rect usable{0, 0, 720, 1280};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   int w = 0, h = 0;

@@ -28,6 +28,9 @@ class Window {
   Letterbox letterbox() const;
   // A mouse position in window coordinates as output pixels.
   Vec2 toOutput(int x, int y) const;
+  // SDL falls back to a driver that shows nothing when there is no display; that only counts as
+  // a display when it was asked for by name (SDL_VIDEODRIVER=offscreen).
+  static bool showsNothing(const std::string& driver, const char* requested);
   // The start size: as tall as most of the screen's usable height allows, in the canvas's shape.
   static void startSize(int usableWidth, int usableHeight, int& width, int& height);
 
