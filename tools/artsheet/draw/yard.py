@@ -108,19 +108,23 @@ def road():
     b+=R(0,150,TW,30,0,'#5cb84a',0)+line(0,150,TW,150,5,O)
     return b
 def ground():
-    # grass field under the road: darker towards the bottom so captions on it stay readable
-    d=lin('gr',0,0,0,500,[(0,'#5cb84a'),(1,'#3f8a3a')])
-    b=R(0,0,TW,500,0,'url(#gr)',0)
+    # grass under the road, then soil; details only near the top, plain deeper down where the
+    # zoomed-out cameras see a lot of it
+    d=lin('gr',0,0,0,300,[(0,'#5cb84a'),(1,'#4a9e40')])+lin('so',0,240,0,1400,[(0,'#a8744a'),(0.5,'#8a5a3a'),(1,'#6a4430')])
+    b=R(0,0,TW,1400,0,'url(#so)',0)
+    edge=periodic(260,[(7,12,0.3),(13,6,1.1)])
+    pts=' L'.join(f'{x} {edge(x):.1f}' for x in range(0,TW+10,10))
+    b+=P(f'M0 0 L{pts} L{TW} 0 Z','url(#gr)',0)+pl('M'+pts,6,'#6a4430')
     random.seed(21)
-    for i in range(70):
-        x=random.uniform(0,TW); y=random.uniform(20,480)
+    for i in range(60):
+        x=random.uniform(0,TW); y=random.uniform(20,220)
         b+=wrap(pl('M-8 0 L-4 -12 L0 0 L4 -15 L8 0',3,'#2f7a30',op=0.7),x,y)
-    for i in range(26):
-        x=random.uniform(0,TW); y=random.uniform(40,440); c=random.choice(['#ff6a8a','#ffe04a','#ffffff'])
+    for i in range(24):
+        x=random.uniform(0,TW); y=random.uniform(30,210); c=random.choice(['#ff6a8a','#ffe04a','#ffffff'])
         b+=wrap(''.join(C(4*math.cos(a),4*math.sin(a),3,c,0) for a in (0,2.1,4.2))+C(0,0,2,'#ffc21a',0),x,y)
-    for i in range(18):
-        x=random.uniform(0,TW); y=random.uniform(60,460)
-        b+=wrap(E(0,0,random.uniform(6,12),random.uniform(4,7),'#8a9a7a',2.5,'#4a6a3a'),x,y)
+    for i in range(30):
+        x=random.uniform(0,TW); y=random.uniform(320,560)
+        b+=wrap(E(0,0,random.uniform(8,18),random.uniform(5,10),'#b8a890',3,'#6a4430'),x,y)
     return b,d
 def sprint_bg():
     random.seed(11); b=''
@@ -275,7 +279,7 @@ def main():
     write('yard','bg_2',TW,420,bg2())
     write('yard','bg_1',TW,260,bg1())
     write('yard','road',TW,180,road())
-    b,d=ground(); write('yard','ground',TW,500,b,d)
+    b,d=ground(); write('yard','ground',TW,1400,b,d)
     write('yard','sprint_bg',TW,600,sprint_bg())
     b,d=sky(); write('yard','sky',720,1280,b,d)
     write('yard','house',560,520,house_big())
