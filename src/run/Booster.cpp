@@ -24,8 +24,8 @@ void Booster::Awake() {
     effects[i] = gameObject().Find("item/" + std::to_string(i + 1) + "/effect");
   if (zb::SceneObject* o = scene().FindWithTag("gamemanager")) aGameManager = o->GetComponent<GameManager>();
   if (aGameManager) {
-    aGameManager->aRocketEvent += [this] { RocketShoot(); };
-    aGameManager->aRocketEndEvent += [this] { RocketEnd(); };
+    aGameManager->aRocketEvent.Add(listening_, [this] { RocketShoot(); });
+    aGameManager->aRocketEndEvent.Add(listening_, [this] { RocketEnd(); });
   }
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/Component.h"
+#include "run/GameEvent.h"
 
 namespace zb {
 class SceneObject;
@@ -30,4 +31,5 @@ class Booster : public zb::Component {
 
  private:
   void ShowEffects(bool on);
+  GameEvent::Token listening_ = GameEvent::MakeToken();
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -9,8 +10,21 @@ class GameEvent {
  public:
   using Handler = std::function<void()>;
 
+  // A listener that may be removed before the event's owner holds a token and adds through it:
+  // its handlers stop with the token, so a raise while the scene is torn down reaches no
+  // removed object.
+  using Token = std::shared_ptr<const void>;
+  static Token MakeToken() { return std::make_shared<char>(0); }
+
   GameEvent& operator+=(Handler h) {
     handlers_.push_back(std::move(h));
+    return *this;
+  }
+  GameEvent& Add(const Token& listener, Handler h) {
+    std::weak_ptr<const void> alive = listener;
+    handlers_.push_back([alive, h = std::move(h)] {
+      if (!alive.expired()) h();
+    });
     return *this;
   }
   void Invoke() const {

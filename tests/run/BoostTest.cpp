@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RideScene.h"
+#include "run/Booster.h"
 
 using ride_test::RideScene;
 
@@ -205,6 +206,58 @@ TEST(FeverTest, TheBigCoinFallsToTheRoadAndResetsWhenHidden) {
   EXPECT_FLOAT_EQ(coin->transform().localPosition.y, -445);
   coin->SetActive(false);
   EXPECT_FLOAT_EQ(coin->transform().localPosition.y, 75);
+}
+
+}  // namespace
+
+namespace {
+
+// A booster as the bike carries it: item/1..4, each with an effect child.
+Booster* makeBooster(RideScene& r) {
+  zb::SceneObject* b = r.scene.createObject("Booster");
+  b->SetActive(false);
+  zb::SceneObject* item = r.scene.createObject("item", b);
+  for (int i = 1; i <= 4; ++i) {
+    zb::SceneObject* piece = r.scene.createObject(std::to_string(i), item);
+    r.scene.createObject("effect", piece)->SetActive(false);
+  }
+  Booster* booster = b->AddComponent<Booster>();
+  return booster;
+}
+
+TEST(BoosterTest, ShowsOnePieceForEachBoosterItemLevel) {
+  for (int lv : {0, 1, 3, 4, 7}) {
+    RideScene r;
+    GameVar.item_lv[1] = lv;
+    Booster* b = makeBooster(r);
+    b->gameObject().SetActive(true);
+    for (int i = 1; i <= 4; ++i)
+      EXPECT_EQ(b->gameObject().Find("item/" + std::to_string(i))->activeSelf(), lv >= i)
+          << "level " << lv << " piece " << i;
+  }
+}
+
+TEST(BoosterTest, FlamesFollowTheRocketEvents) {
+  RideScene r;
+  Booster* b = makeBooster(r);
+  b->gameObject().SetActive(true);
+  r.game->Rocket();
+  for (zb::SceneObject* e : b->effects) EXPECT_TRUE(e && e->activeSelf());
+  r.game->RocketEnd();
+  for (zb::SceneObject* e : b->effects) EXPECT_FALSE(e->activeSelf());
+}
+
+TEST(BoosterTest, SuperSpeedShowsItsEffectOnlyFromTheThreshold) {
+  for (long long total : {99999LL, 100000LL}) {
+    RideScene r;
+    r.tap();
+    r.run(0.15);
+    for (int i = 0; i < 3; ++i) r.tap();
+    GameVar.zur_speed_big_total = total;
+    r.run(0.5);
+    ASSERT_EQ(GameVar.sp_lv, 4);
+    EXPECT_EQ(r.touch->ChoSpeed->activeSelf(), total >= 100000) << total;
+  }
 }
 
 }  // namespace

@@ -24,6 +24,19 @@ TEST(GameEventTest, HandlersRunInTheOrderAddedAndNoneIsHarmless) {
   EXPECT_EQ(order, (std::vector<int>{1, 2, 1, 2}));
 }
 
+TEST(GameEventTest, AHandlerAddedWithATokenStopsWithIt) {
+  GameEvent e;
+  int a = 0, b = 0;
+  auto token = GameEvent::MakeToken();
+  e.Add(token, [&] { ++a; });
+  e += [&] { ++b; };
+  e.Invoke();
+  token.reset();  // the listener is gone
+  e.Invoke();
+  EXPECT_EQ(a, 1);
+  EXPECT_EQ(b, 2);
+}
+
 TEST(GameEventTest, EachRaiseReachesItsOwnEvent) {
   GameManager gm;
   std::string seen;
