@@ -88,6 +88,12 @@ class HubTest : public ::testing::Test {
     audio.played.clear();
   }
 
+  // Runs a hub operation by name, as its button does.
+  void Run(const char* op) {
+    std::string error;
+    EXPECT_TRUE(hub->call(op, {}, nullptr, &error)) << op << ": " << error;
+  }
+
   void Frames(int n) {
     for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
   }

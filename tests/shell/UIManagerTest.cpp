@@ -70,7 +70,7 @@ TEST_F(HubTest, TheFirstInterstitialIsAskedForAtStartAndEachShownOneAsksForTheNe
 struct PressCase {
   const char* name;
   std::function<void()> setup;
-  void (UIManager::*press)();
+  const char* press;  // the opener's operation
   bool counted;
   Strings sounds;
   zb::SceneObject* UIManager::*popup;  // nullptr: nothing may open
@@ -78,32 +78,32 @@ struct PressCase {
 
 TEST_F(HubTest, RefusedAndIgnoredPressesCountAsTheRulesSay) {
   const std::vector<PressCase> cases = {
-      {"speed while its wait runs", [] { GameVar.SPEED_COUNING = true; }, &UIManager::speedpop,
+      {"speed while its wait runs", [] { GameVar.SPEED_COUNING = true; }, "speedpop",
        false, {}, nullptr},
-      {"pvp while its wait runs", [] { GameVar.PVP_COUNING = true; }, &UIManager::pvppop, false,
+      {"pvp while its wait runs", [] { GameVar.PVP_COUNING = true; }, "pvppop", false,
        {}, nullptr},
-      {"attendance offline", [] { zb::setNetworkReachable(false); }, &UIManager::chulcheck, false,
+      {"attendance offline", [] { zb::setNetworkReachable(false); }, "chulcheck", false,
        {"alam"}, nullptr},
-      {"speed in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, &UIManager::speedpop, true,
+      {"speed in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, "speedpop", true,
        {"alam"}, nullptr},
-      {"power in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, &UIManager::powerpop, true,
+      {"power in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, "powerpop", true,
        {"alam"}, nullptr},
-      {"race in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, &UIManager::racepop, true,
+      {"race in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, "racepop", true,
        {"alam"}, nullptr},
-      {"pvp in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, &UIManager::pvppop, true,
+      {"pvp in gold fever", [] { GameVar.GOLD_FEVER_TIME = true; }, "pvppop", true,
        {"alam"}, nullptr},
-      {"parcels while one waits", [] { GameVar.TEKBE_SHOW = true; }, &UIManager::tekbepop, true,
+      {"parcels while one waits", [] { GameVar.TEKBE_SHOW = true; }, "tekbepop", true,
        {"alam"}, nullptr},
-      {"attendance online", [] {}, &UIManager::chulcheck, true, {"button"},
+      {"attendance online", [] {}, "chulcheck", true, {"button"},
        &UIManager::ChulCheck},
-      {"speed", [] {}, &UIManager::speedpop, true, {"button"}, &UIManager::SpeedFightPop},
+      {"speed", [] {}, "speedpop", true, {"button"}, &UIManager::SpeedFightPop},
   };
   for (const PressCase& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
     c.setup();
     Build();
-    (hub->*c.press)();
+    Run(c.press);
     EXPECT_EQ(hub->interstitia_num, c.counted ? 9 : 10);
     EXPECT_EQ(Sounds(), c.sounds);
     if (c.popup) {
@@ -223,27 +223,26 @@ TEST_F(HubTest, CaptionsFollowTheLanguage) {
 // --- popups
 
 struct PopupCase {
-  const char* name;
-  void (UIManager::*open)();
-  void (UIManager::*close)();
+  const char* open;
+  const char* close;
   zb::SceneObject* UIManager::*popup;
 };
 
 const std::vector<PopupCase> kPopups = {
-    {"info", &UIManager::info, &UIManager::x_info, &UIManager::InfoPop},
-    {"upgrade", &UIManager::upgrade, &UIManager::x_upgrade, &UIManager::UpgradePop},
-    {"tekbepop", &UIManager::tekbepop, &UIManager::x_tekbepop, &UIManager::TekbePop},
-    {"itempop", &UIManager::itempop, &UIManager::x_itempop, &UIManager::ItemPop},
-    {"speedpop", &UIManager::speedpop, &UIManager::x_speedpop, &UIManager::SpeedFightPop},
-    {"powerpop", &UIManager::powerpop, &UIManager::x_powerpop, &UIManager::PowerRacePop},
-    {"racepop", &UIManager::racepop, &UIManager::x_racepop, &UIManager::RacePop},
-    {"pvppop", &UIManager::pvppop, &UIManager::x_pvppop, &UIManager::PvpPop},
-    {"env", &UIManager::env, &UIManager::x_env, &UIManager::Env},
-    {"chulcheck", &UIManager::chulcheck, &UIManager::x_chulcheck, &UIManager::ChulCheck},
-    {"adspop", &UIManager::adspop, &UIManager::x_adspop, &UIManager::AdsPop},
-    {"missionpop", &UIManager::missionpop, &UIManager::x_missionpop, &UIManager::MissionPop},
-    {"gachapop", &UIManager::gachapop, &UIManager::x_gachapop, &UIManager::GachaPop},
-    {"fr", &UIManager::fr, &UIManager::x_fr, &UIManager::Fr},
+    {"info", "x_info", &UIManager::InfoPop},
+    {"upgrade", "x_upgrade", &UIManager::UpgradePop},
+    {"tekbepop", "x_tekbepop", &UIManager::TekbePop},
+    {"itempop", "x_itempop", &UIManager::ItemPop},
+    {"speedpop", "x_speedpop", &UIManager::SpeedFightPop},
+    {"powerpop", "x_powerpop", &UIManager::PowerRacePop},
+    {"racepop", "x_racepop", &UIManager::RacePop},
+    {"pvppop", "x_pvppop", &UIManager::PvpPop},
+    {"env", "x_env", &UIManager::Env},
+    {"chulcheck", "x_chulcheck", &UIManager::ChulCheck},
+    {"adspop", "x_adspop", &UIManager::AdsPop},
+    {"missionpop", "x_missionpop", &UIManager::MissionPop},
+    {"gachapop", "x_gachapop", &UIManager::GachaPop},
+    {"fr", "x_fr", &UIManager::Fr},
 };
 
 TEST_F(HubTest, EveryPopupOpensWithTheBackdropAndClosesWithASave) {
@@ -251,18 +250,18 @@ TEST_F(HubTest, EveryPopupOpensWithTheBackdropAndClosesWithASave) {
   GameVar.TUTO = true;         // no tutorial reward on top of the save
   Build();
   for (const PopupCase& c : kPopups) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.open);
     zb::SceneObject* popup = hub->*c.popup;
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(Shown(popup));
-    (hub->*c.open)();
+    Run(c.open);
     EXPECT_TRUE(Shown(popup));
     EXPECT_TRUE(Shown(hub->Back));
     EXPECT_EQ(Sounds(), Strings{"button"});
 
     zb::Preferences().openMemory();
     GameVar.GEM = 4321;
-    (hub->*c.close)();
+    Run(c.close);
     EXPECT_FALSE(Shown(popup));
     EXPECT_FALSE(Shown(hub->Back));
     EXPECT_EQ(Sounds().front(), "button");
@@ -272,9 +271,9 @@ TEST_F(HubTest, EveryPopupOpensWithTheBackdropAndClosesWithASave) {
 
 TEST_F(HubTest, ClosersThatDoNotSave) {
   Build();
-  for (void (UIManager::*close)() : {&UIManager::notice_ok, &UIManager::PresentPop_ok}) {
+  for (const char* close : {"notice_ok", "PresentPop_ok"}) {
     zb::Preferences().openMemory();
-    (hub->*close)();
+    Run(close);
     EXPECT_EQ(Sounds(), Strings{"button"});
     EXPECT_EQ(zb::Preferences().count(), 0);
   }
