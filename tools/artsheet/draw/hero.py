@@ -337,6 +337,18 @@ def _():
 @piece('shadow',320,40)
 def _(): return E(160,20,150,14,'#2a1a10',0,op=0.28)+E(160,20,100,9,'#2a1a10',0,op=0.12)
 
+# overlays that turn the hero's head into one of his three school friends
+@piece('friend_glasses',180,180)
+def _():
+    b=R(96,84,34,28,9,'#ffffff',4,op=0.35)+R(134,84,30,28,9,'#ffffff',4,op=0.35)
+    return b+R(96,84,34,28,9,'none',5)+R(134,84,30,28,9,'none',5)+line(130,96,134,96,4,O)+line(96,92,60,88,4,O)
+@piece('friend_hair',180,180)
+def _():
+    return P('M16 98 C8 48 40 14 88 14 C134 14 162 36 166 70 L150 58 L146 74 L128 56 L118 72 L104 52 L90 70 L76 54 L66 72 L52 62 L46 100 C36 104 24 104 16 98 Z','#e8603c',6)
+@piece('friend_cap',180,180)
+def _():
+    b=P('M18 84 C16 40 50 12 96 12 C138 12 162 36 164 66 C130 60 60 66 18 84 Z','#3f7fd9',6)
+    return b+P('M120 64 C150 58 178 62 184 72 C170 78 140 78 114 78 Z','#2f62b0',5)+C(96,14,6,'#ffd23f',3)
 def main():
     write_all()
     for n,kw in POSES.items(): write('hero',n,360,460,figure(**kw))

@@ -50,3 +50,10 @@ for i,(c,s) in enumerate((('#e8453c','#fff8ee'),('#3f7fd9','#ffd23f'),('#ffc21a'
 # flame for the rocket racers, pointing left
 fl=P('M116 20 L116 100 C70 104 30 84 4 60 C30 36 70 16 116 20 Z','#ff6a1a',5)+P('M116 34 L116 86 C84 88 56 76 36 60 C56 44 84 32 116 34 Z','#ffc21a',0)+P('M116 46 L116 74 C100 74 84 68 74 60 C84 52 100 46 116 46 Z','#fffbe0',0)
 write('race','racer_flame',120,120,fl)
+# the three school friends on their own bikes (wheels drawn in; they ride behind the hero)
+FRIENDS=[(pal('#3f7fd9','#2e2a30','#1f1a18'),'friend_glasses','cycle_basic_2'),
+         (pal('#4cc75a','#5e5864','#e8603c',skin='#f8c89c'),'friend_hair','cycle_basic'),
+         (pal('#e8453c','#2f62b0','#3a2a1f',skin='#ffdcb8'),'friend_cap','cycle_basic_3')]
+for i,(p_,over,cyc) in enumerate(FRIENDS):
+    body=recolour(hero.figure(k=(i*4)%12,face='face_win',cycle=cyc,tire='tire_basic',extra_head=over),p_)
+    write('hero',f'friend_bike_{i+1}',360,460,body)
