@@ -3,6 +3,7 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -87,6 +88,19 @@ TEST_F(DummyDevice, PitchAsksTheBankForTheVariantOnlyWhenItChanges) {
   EXPECT_EQ(bank_.renders, before + 1);
   EXPECT_FLOAT_EQ(bank_.lastPitch, 3);
   EXPECT_TRUE(audio.isPlaying(v));
+}
+
+TEST_F(DummyDevice, PausedVoicesHoldAndNewOnesWaitWithThem) {
+  SdlAudio audio(bank_);
+  ASSERT_TRUE(audio.isOpen());
+  const auto before = audio.play("long", 1, 1, false);
+  audio.pauseAll(true);
+  const auto during = audio.play("music", 1, 1, true);
+  EXPECT_TRUE(audio.isPlaying(before));  // held, not finished: its object must not be removed
+  EXPECT_TRUE(audio.isPlaying(during));
+  EXPECT_EQ(Mix_Paused(-1), 2);
+  audio.pauseAll(false);
+  EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
 TEST_F(DummyDevice, MoreVoicesThanChannelsAreRefusedNotBroken) {

@@ -87,6 +87,7 @@ bool SdlAudio::start(Voice id, VoiceState& v) {
   v.channel = channel;
   applyVolume(v);
   if (Mix_PlayChannel(channel, chunk, v.loop ? -1 : 0) < 0) return false;
+  if (paused_) Mix_Pause(channel);  // a sound asked for while minimised waits with the rest
   channelOwner_[channel] = id;
   return true;
 }
@@ -142,6 +143,7 @@ void SdlAudio::setMusicVolumeDb(float db) {
 }
 
 void SdlAudio::pauseAll(bool paused) {
+  paused_ = paused;
   if (!open_) return;
   if (paused)
     Mix_Pause(-1);

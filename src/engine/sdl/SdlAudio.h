@@ -63,6 +63,7 @@ class SdlAudio final : public AudioBackend {
   uint16_t format_ = 0;
   int channels_ = 0;
   float musicGain_ = 1;
+  bool paused_ = false;
   Voice nextVoice_ = 1;
   std::map<const Pcm*, Chunk> chunks_;
   std::unordered_map<Voice, VoiceState> voices_;
