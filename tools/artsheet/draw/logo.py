@@ -35,7 +35,7 @@ GL={
  'L':[Lp((18,8),(18,92),(80,92))],
  'D':[Lp((16,8),(16,92)),'M16 8 L42 8 Q88 8 88 50 Q88 92 42 92 L16 92'],
 }
-ADV={'I':60}
+ADV={'I':60,'L':84}
 def word(text,x,y,size,fill,tilt=5,small=()):
     b=''; cx=x
     for i,ch in enumerate(text):
