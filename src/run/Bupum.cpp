@@ -71,6 +71,13 @@ void Bupum::Awake() {
   if (!aBupumManager)
     if (zb::SceneObject* o = s.FindWithTag("bupum_manager"))
       aBupumManager = o->GetComponent<BupumManager>();
+  // The bicycle and its wheels are the hero's unless the scene names others.
+  if (aDeokki) {
+    auto spriteOf = [](zb::SceneObject* o) { return o ? o->GetComponent<zb::Sprite>() : nullptr; };
+    if (!bycicle_sprite) bycicle_sprite = spriteOf(aDeokki->gameObject().child("cycle"));
+    if (!tire_1) tire_1 = spriteOf(aDeokki->left_tire_t);
+    if (!tire_2) tire_2 = spriteOf(aDeokki->right_tire_t);
+  }
 }
 
 void Bupum::OnEnable() {

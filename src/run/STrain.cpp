@@ -15,8 +15,15 @@ const zb::FieldList& STrain::fields() const {
   return list;
 }
 
+const zb::OpList& STrain::ops() const {
+  static const zb::OpList list = zb::OpTable<STrain>().add("Whistle", &STrain::Whistle).list();
+  return list;
+}
+
+void STrain::Whistle() { SoundManager::Play(scene(), "train"); }
+
 void STrain::Start() {
-  SoundManager::Play(scene(), "train");
+  Whistle();
   scene().Destroy(&gameObject(), lifetime);
 }
 

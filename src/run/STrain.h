@@ -8,9 +8,12 @@ class STrain : public zb::Component {
  public:
   const char* className() const override { return "STrain"; }
   const zb::FieldList& fields() const override;
+  const zb::OpList& ops() const override;
 
   float speed = 400;     // units per second, leftward
   float lifetime = 15;   // seconds until it is removed
+
+  void Whistle();
 
  protected:
   void Start() override;

@@ -18,6 +18,16 @@ const zb::FieldList& SkySheep::fields() const {
   return list;
 }
 
+const zb::OpList& SkySheep::ops() const {
+  static const zb::OpList list = zb::OpTable<SkySheep>().add("Turn", &SkySheep::Turn).list();
+  return list;
+}
+
+void SkySheep::Turn() {
+  movingRight = !movingRight;
+  Face(movingRight);
+}
+
 // Turning about the vertical axis mirrors the picture: the sign of the x scale.
 void SkySheep::Face(bool right) {
   zb::Vec2& s = transform().localScale;

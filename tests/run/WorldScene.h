@@ -1,0 +1,93 @@
+// The real game scene (world, managers and HUD as the game loads them) for tests of the moving
+// scene, driven by the virtual clock in frames of 1/256 s (exact in binary, so times land where
+// the rules say), with the sounds it plays recorded.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "platform/PrefsStore.h"
+#include "run/Deokki.h"
+#include "run/GameManager.h"
+#include "state/GameVar.h"
+#include "state/TaggedPrefs.h"
+
+namespace world_test {
+
+class RecordingAudio final : public zb::AudioBackend {
+ public:
+  std::vector<std::string> played;
+  Voice play(const std::string& sound, float, float, bool) override {
+    played.push_back(sound);
+    return static_cast<Voice>(played.size());
+  }
+  void stop(Voice) override {}
+  bool isPlaying(Voice) const override { return false; }
+  void setPitch(Voice, float) override {}
+  void setVolume(Voice, float) override {}
+  void setMusicVolumeDb(float) override {}
+};
+
+class WorldScene {
+ public:
+  static constexpr float kFrame = 1.0f / 256;
+
+  // `prepare` adjusts the fresh record before the scene is built.
+  template <class F>
+  explicit WorldScene(F&& prepare) : scene(&audio) {
+    GameVar = GameVarRecord{};
+    GameVar.lan = "kor";
+    GameVar.GAME_FIRST_NOTICE = true;
+    zb::Preferences().openMemory();
+    zb::Tagged().installKeys();
+    zb::rng().seed(1);
+    prepare();
+    scene.setAssetDir(ZURBIKE_ASSET_DIR);
+    std::string error;
+    if (!scene.loadSceneNow("game", &error)) ADD_FAILURE() << error;
+    game = scene.FindObjectOfType<GameManager>(true);
+    hero = scene.FindObjectOfType<Deokki>(true);
+  }
+  WorldScene() : WorldScene([] {}) {}
+  ~WorldScene() {
+    scene.clear();
+    GameVar = GameVarRecord{};
+  }
+
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) scene.step(kFrame);
+  }
+  // Runs whole frames until `seconds` more of game time have passed.
+  void run(double seconds) { frames(static_cast<int>(std::lround(seconds / kFrame))); }
+
+  zb::SceneObject* object(const std::string& path) const {
+    zb::SceneObject* o = scene.find(path);
+    EXPECT_NE(o, nullptr) << path;
+    return o;
+  }
+  template <class T>
+  T* component(const std::string& path) const {
+    zb::SceneObject* o = object(path);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  // Sounds played since the last call.
+  std::vector<std::string> sounds() {
+    std::vector<std::string> out;
+    out.swap(audio.played);
+    return out;
+  }
+
+  RecordingAudio audio;
+  zb::Scene scene;
+  GameManager* game = nullptr;
+  Deokki* hero = nullptr;
+};
+
+}  // namespace world_test
