@@ -274,14 +274,14 @@ def nested(name,x,y,rot,children=''):
     return f'<g transform="translate({x:.2f} {-y:.2f}) rotate({-rot:.2f})"><g transform="translate({-w/2} {-h/2})">{f()}</g>{children}</g>'
 K=[(73.1,-99.5,26.4),(74.2,-90.9,16.7),(69.0,-77.0,8.0),(59.2,-60.5,1.3),(47.5,-44.2,-3.3),(37.3,-33.3,-4.0),
    (33.1,-35.1,2.0),(35.0,-48.0,13.0),(40.1,-64.6,24.5),(47.4,-80.8,33.4),(56.5,-93.7,37.2),(66.1,-100.6,34.4)]
-def leg(side,k):
-    t,s,f=K[k%12]
+def leg(side,k,angles=None):
+    t,s,f=angles or K[k%12]
     foot=place(f'foot_{side}',0,-86,f)
     shin=place(f'shin_{side}',0,-86,s,foot)
     # shin below thigh: draw shin group first, then the thigh sprite
     w,h,ff=PIECES[f'thigh_{side}']
     return f'<g transform="translate(-16 -122) rotate({-t:.2f})">{shin}<g transform="translate({-w/2} {-h/2})">{ff()}</g></g>'
-def figure(k=3,torso=0,head=0,face=None,arms='',cycle='cycle_basic',tire='tire_basic',helmet=None,jacket=None,bag=False,wheel_rot=0,extra_head=None):
+def figure(k=3,torso=0,head=0,face=None,arms='',cycle='cycle_basic',tire='tire_basic',helmet=None,jacket=None,bag=False,wheel_rot=0,extra_head=None,near=None):
     up = arms=='up'
     sfx='_up' if up else ''
     b=leg('far',k+6)
@@ -299,9 +299,10 @@ def figure(k=3,torso=0,head=0,face=None,arms='',cycle='cycle_basic',tire='tire_b
     b+=place(cycle,30,40,0)
     b+=place('chainring',28,-8,-30*k)
     b+=tor+body+headg+place('arm_near'+sfx,24,92,0)+(place(f'sleeve_near_{jn}',24,92,0) if jn and not up else '')+'</g>'
-    b+=leg('near',k)
+    b+=leg('near',k,near)
     return G(b,'translate(140 390)')
-POSES={'pose_idle':dict(k=3,face=None),
+FOOT_DOWN=(21.5,-9.1,-12.4)  # near foot on the ground while stopped
+POSES={'pose_idle':dict(k=3,face=None,near=FOOT_DOWN),
        'pose_ready':dict(k=3,torso=-10,face='face_ready'),
        'pose_sprint':dict(k=1,torso=-18,head=-6,face='face_ready'),
        'pose_sad':dict(k=3,torso=8,head=12,face='face_sad'),
