@@ -8,9 +8,11 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
+#include "engine/Particles.h"
 #include "shell/AttackPointText.h"
 #include "shell/CtrAppearEffect.h"
 #include "shell/CtrUpText.h"
+#include "shell/ParticleAutoDestruct.h"
 #include "shell/Slide.h"
 #include "shell/UpText.h"
 #include "shell/rock.h"
@@ -138,6 +140,28 @@ TEST(SlideTest, MusicVolumeInDecibels) {
   auto* slide = s.make<Slide>("slider", false);
   slide->SetLevel_1(0.1f);
   EXPECT_NEAR(s.audio.db, -20, 1e-4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ParticleAutoDestructTest, AnEffectGoesOnceItsLastParticleHasDied) {
+  EffectScene s;
+  zb::SceneObject* o = s.scene.createObject("puff");
+  auto* p = o->AddComponent<zb::Particles>();
+  p->looping = false;
+  p->lifetime = 0.4f;
+  p->rate = 50;
+  p->Play();
+  o->AddComponent<ParticleAutoDestruct>();
+  zb::SceneObject* bare = s.scene.createObject("bare");
+  bare->AddComponent<ParticleAutoDestruct>();  // no particle system: never removed
+  s.run(0.45);
+  EXPECT_TRUE(s.alive("puff"));  // still emitting at the first check
+  s.run(1.2);
+  EXPECT_FALSE(s.alive("puff"));
+  EXPECT_TRUE(s.alive("bare"));
 }
 
 }  // namespace
