@@ -67,7 +67,7 @@ const zb::OpList& SoundManager::ops() const {
 
 SoundManager* SoundManager::GetInstance(zb::Scene& scene) {
   if (g_instance && &g_instance->scene() == &scene) return g_instance;
-  g_instance = scene.FindObjectOfType<SoundManager>(true);
+  g_instance = scene.FindObjectOfType<SoundManager>();  // an active one: it has woken
   if (g_instance) return g_instance;
   std::string error;
   zb::SceneObject* made = scene.Instantiate("sound_manager", nullptr, &error);
