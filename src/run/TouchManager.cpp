@@ -421,7 +421,7 @@ void TouchManager::grow_distance() {
 }
 
 namespace {
-// The current checkpoint's lap length; nullopt-like 0 flag when the index is off the table.
+// The current checkpoint's lap length; false when the index is off the table (a damaged save).
 bool lapLength(BigAmount& out) {
   const int i = GameVar.checklimit_index;
   if (i < 0 || i >= static_cast<int>(GameVar.checklimit_distance.size())) return false;
