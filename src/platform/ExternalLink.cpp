@@ -14,6 +14,7 @@ std::string& last() {
 }  // namespace
 
 void openExternalLink(const std::string& url) {
+  if (url.empty()) return;  // a link the build left unset
   last() = url;
   if (opener()) opener()(url);
 }

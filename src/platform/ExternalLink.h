@@ -7,6 +7,7 @@
 
 namespace zb {
 
+// An empty address opens nothing.
 void openExternalLink(const std::string& url);
 void setExternalLinkOpener(std::function<void(const std::string&)> opener);
 // The last link asked for, opened or not ("" before any).

@@ -579,14 +579,20 @@ void UIManager::review() { OpenLink(review_url); }
 void UIManager::other() { OpenLink(other_url); }
 void UIManager::utube() { OpenLink(utube_url); }
 
+std::function<void(bool)> UIManager::WhileAlive(std::function<void(bool)> f) {
+  return [alive = std::weak_ptr<bool>(alive_), f = std::move(f)](bool ok) {
+    if (!alive.expired()) f(ok);
+  };
+}
+
 void UIManager::button_rank() {
   ShowMessage(0, "Log in..");
-  zb::leaderboard().SignIn([this](bool ok) {
+  zb::leaderboard().SignIn(WhileAlive([this](bool ok) {
     if (ok)
       Report();
     else
       ShowMessage(2, "Login Fail");
-  });
+  }));
 }
 
 void UIManager::Report() {
@@ -600,9 +606,9 @@ void UIManager::login_game() {
     Report();
     return;
   }
-  zb::leaderboard().SignIn([this](bool ok) {
+  zb::leaderboard().SignIn(WhileAlive([this](bool ok) {
     if (ok) Report();
-  });
+  }));
 }
 
 void UIManager::login_rank() {

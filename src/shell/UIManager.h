@@ -3,6 +3,8 @@
 // the opening talk. Everyone else finds it by the tag "ui_manager".
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/Component.h"
@@ -172,4 +174,8 @@ class UIManager : public zb::Component {
   void SayTalk(const char* speaker, const char* text);
   zb::Routine TutoRoutine();
   zb::Routine StartCuponRoutine();
+  // Wraps a service callback so that it does nothing once this hub is gone.
+  std::function<void(bool)> WhileAlive(std::function<void(bool)> f);
+
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -296,3 +296,20 @@ TEST_F(HudPrefabTest, InTheGameSceneTheHubFindsTheObjectsItTalksTo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HudPrefabTest, ASignInThatAnswersAfterTheSceneIsGoneChangesNothing) {
+  FakeLeaderboard board;
+  zb::setLeaderboard(&board);
+  Build();
+  hub->button_rank();
+  ASSERT_TRUE(board.pendingSignIn);
+  scene.clear();
+  board.pendingSignIn(false);
+  board.pendingSignIn = {};
+  EXPECT_TRUE(board.reported.empty());
+  zb::setLeaderboard(nullptr);
+}
+
+}  // namespace
