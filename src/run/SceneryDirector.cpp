@@ -59,6 +59,8 @@ zb::SceneObject* SceneryDirector::Send(zb::SceneObject* tmpl) {
     for (const auto& c : parent->children())
       if (c.get() != tmpl && c->name == tmpl->name && !c->destroyPending()) return nullptr;
   zb::SceneObject* copy = scene().Instantiate(*tmpl, parent);
+  if (!copy) return nullptr;
+  copy->name = tmpl->name;  // the scene knows it as "train" or "tractor", like the template
   copy->SetActive(true);
   return copy;
 }
