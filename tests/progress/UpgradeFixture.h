@@ -1,0 +1,150 @@
+// The HUD with the upgrade popup in a small scene (a stand-in for the ride managers and the
+// hero): a fresh record, an empty preferences store, the sounds played recorded, and presses
+// that go through the scene's hit testing like a finger.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/AudioBackend.h"
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
+#include "engine/SceneObject.h"
+#include "platform/AdService.h"
+#include "platform/NetworkStatus.h"
+#include "platform/PrefsStore.h"
+#include "progress/UpgradePop.h"
+#include "shell/UIManager.h"
+#include "state/GameVar.h"
+#include "state/TaggedPrefs.h"
+
+// Amounts in failure messages as their digits.
+inline void PrintTo(const BigAmount& v, std::ostream* os) { *os << v.toString(); }
+
+namespace upgradetest {
+
+class RecordingAudio final : public zb::AudioBackend {
+ public:
+  std::vector<std::string> played;
+  Voice play(const std::string& sound, float, float, bool) override {
+    played.push_back(sound);
+    return static_cast<Voice>(played.size());
+  }
+  void stop(Voice) override {}
+  bool isPlaying(Voice) const override { return false; }
+  void setPitch(Voice, float) override {}
+  void setVolume(Voice, float) override {}
+  void setMusicVolumeDb(float) override {}
+};
+
+class SilentAds final : public zb::AdService {
+ public:
+  void Initialize(std::function<void()> done) override {
+    if (done) done();
+  }
+  void LoadInterstitial(const std::string&) override {}
+  bool IsInterstitialLoaded() const override { return false; }
+  void ShowInterstitial() override {}
+  void LoadRewarded(const std::string&) override {}
+  bool IsRewardedLoaded() const override { return false; }
+  void ShowRewarded(std::function<void()>, std::function<void()>) override {}
+};
+
+class UpgradeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameVar = GameVarRecord{};
+    GameVar.lan = "kor";
+    GameVar.GAME_FIRST_NOTICE = true;
+    zb::Preferences().openMemory();
+    zb::Tagged().installKeys();
+    zb::setAdService(&ads);
+    zb::setNetworkReachable(true);
+  }
+  void TearDown() override {
+    scene.clear();
+    zb::setAdService(nullptr);
+    GameVar = GameVarRecord{};
+  }
+
+  // Builds the scene, runs the hub's start and opens the popup.
+  void Open() {
+    std::vector<zb::SceneObject*> roots;
+    std::string error;
+    zb::SceneBuilder builder(scene);
+    const std::string path = std::string(ZURBIKE_ASSET_DIR) + "/../tests/progress/UpgradeScene.json";
+    ASSERT_TRUE(builder.buildScene(path, roots, &error)) << error;
+    for (zb::SceneObject* root : roots) scene.wake(*root);
+    hub = scene.FindObjectOfType<UIManager>(true);
+    ASSERT_NE(hub, nullptr);
+    ASSERT_NE(hub->UpgradePop, nullptr);
+    pop = hub->UpgradePop->GetComponent<UpgradePop>();
+    ASSERT_NE(pop, nullptr);
+    Frames(1);
+    hub->upgrade();
+    Frames(1);
+    Sounds();
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
+  }
+  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // The visible, uncovered button bound to "Class.operation" (a hold button: its press).
+  zb::SceneObject* ButtonFor(const std::string& binding) {
+    const auto dot = binding.find('.');
+    for (zb::Button* b :
+         scene.findButtons(binding.substr(0, dot), binding.substr(dot + 1), std::nullopt))
+      if (scene.isFrontMostAtCentre(b->gameObject())) return &b->gameObject();
+    ADD_FAILURE() << "no visible button for " << binding;
+    return nullptr;
+  }
+
+  // Pointer down on the button, held for `seconds` of frames, then up.
+  void Hold(const std::string& binding, double seconds) {
+    zb::SceneObject* button = ButtonFor(binding);
+    if (!button) return;
+    const zb::Vec2 at = scene.screenRectOf(*button)->center();
+    scene.input().press(1, at);
+    Frames(1);
+    Wait(seconds);
+    scene.input().release(1, at);
+    Frames(1);
+  }
+  void Press(const std::string& binding) { Hold(binding, 0); }
+
+  // The sounds played since the last call.
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> s;
+    s.swap(audio.played);
+    return s;
+  }
+  // The text of the message box (the last message shown).
+  std::string Message() const {
+    auto* label = hub->MessageObj ? hub->MessageObj->GetComponentInChildren<zb::Label>(true)
+                                  : nullptr;
+    return label ? label->text : "";
+  }
+  static int CountOf(const std::vector<std::string>& sounds, const std::string& name) {
+    return static_cast<int>(std::count(sounds.begin(), sounds.end(), name));
+  }
+
+  std::string Text(zb::Label* label) const { return label ? label->text : "<none>"; }
+
+  RecordingAudio audio;
+  zb::Scene scene{&audio};
+  SilentAds ads;
+  UIManager* hub = nullptr;
+  UpgradePop* pop = nullptr;
+
+};
+
+}  // namespace upgradetest
