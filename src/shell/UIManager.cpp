@@ -296,7 +296,7 @@ void UIManager::SayTalk(const char* speaker, const char* text) {
 }
 
 void UIManager::Start_Talk_Next() {
-  if (s_t_index > static_cast<int>(kTalk.size())) return;  // the talk is over
+  if (GameVar.GAME_FIRST_NOTICE) return;  // the talk is over (or was never shown)
   PlaySound("button");
   int step = s_t_index++;
   if (step < static_cast<int>(kTalk.size())) {

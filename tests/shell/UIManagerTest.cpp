@@ -523,6 +523,15 @@ TEST_F(TalkTest, LeavingMidTalkStartsItOverNextTime) {
   EXPECT_FALSE(Shown(Speaker("sun")));
 }
 
+TEST_F(TalkTest, AFinishedTalkIgnoresFurtherSteps) {
+  Build();
+  hub->Start_Talk_Next();
+  EXPECT_EQ(hub->s_t_index, 0);
+  EXPECT_FALSE(Shown(hub->TalkBox));
+  EXPECT_TRUE(Shown(hub->Canvas_obj));
+  EXPECT_EQ(Sounds(), Strings{});
+}
+
 TEST_F(TalkTest, TapsAfterTheEndChangeNothing) {
   GameVar.GAME_FIRST_NOTICE = false;
   Build();
