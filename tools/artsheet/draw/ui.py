@@ -256,7 +256,6 @@ def main():
     write('ui','tuto_pointer',120,140,G(glove(),'translate(8 0)'))
     # upgrade popup
     b=R(6,10,608,116,28,'#2a1a10',0,op=0.2)+R(4,4,612,114,28,'#fffaf2',5,'#d9a066')+C(66,61,44,'#ffe9c8',5,'#d9a066')
-    b+=R(130,74,260,20,10,'#f2dcc0',0)
     write('ui','upgrade_line',620,130,b)
     sp=P('M54 4 L20 52 L44 52 L34 92 L76 38 L52 38 L64 4 Z','#ffd23f',5)
     up_icon('icon_up_speed',C(48,48,44,'#3f7fd9',5)+sp)
