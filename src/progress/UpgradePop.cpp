@@ -166,7 +166,7 @@ const zb::OpList& UpgradePop::ops() const {
 void UpgradePop::Awake() { FindManagers(); }
 
 void UpgradePop::OnEnable() {
-  write(title_txt, tr("강화"));
+  write(title_txt, tr("강화하기"));
   refreshinfo();
 }
 

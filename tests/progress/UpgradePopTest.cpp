@@ -26,7 +26,7 @@ struct LabelCase {
 TEST_F(UpgradeTest, AFreshRecordShowsLevelOneLinesAndTheirPrices) {
   const std::vector<LabelCase> cases = {
       {"kor", &UpgradePop::explain_text_txt, "'루비'로 강화하면, 3레벨씩 올라갑니다"},
-      {"kor", &UpgradePop::title_txt, "강화"},
+      {"kor", &UpgradePop::title_txt, "강화하기"},
       {"kor", &UpgradePop::lv_1_txt, "스피드 Lv.1"},
       {"kor", &UpgradePop::lv_1_1_txt, "+0.003증가\n거리:1.081m\n발스피드: 0.804"},
       {"kor", &UpgradePop::lv_2_txt, "체력 Lv.1"},
@@ -46,7 +46,7 @@ TEST_F(UpgradeTest, AFreshRecordShowsLevelOneLinesAndTheirPrices) {
       {"eng", &UpgradePop::lv_1_txt, "Speed Lv.1"},
       {"eng", &UpgradePop::lv_1_1_txt, "+0.003\nStep:1.081m\nFoot Speed: 0.804"},
       {"eng", &UpgradePop::lv_4_4_txt, "0.205 seconds"},
-      {"eng", &UpgradePop::title_txt, "<size=19>Upgrade</size>"},
+      {"eng", &UpgradePop::title_txt, "Upgrade"},
   };
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(std::string(c.lan) + " " + c.text);
