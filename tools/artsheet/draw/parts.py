@@ -175,7 +175,9 @@ def _():  # engine
     b+=pl('M120 86 C140 90 146 104 138 114',10,O)+pl('M120 86 C140 90 146 104 138 114',5,'#c9ced6')
     b+=E(40,40,16,4,'#ffffff',0,op=0.35)
     return b
+# drawn large for comfort, written at 0.6 so the landed parts sit on the bicycle as accessories
+K=0.6
 for i,(w,h,f) in enumerate(PARTS):
     r=f()
-    if isinstance(r,tuple): write('parts',f'part_{i:02d}',w,h,r[0],r[1])
-    else: write('parts',f'part_{i:02d}',w,h,r)
+    body,defs=r if isinstance(r,tuple) else (r,'')
+    write('parts',f'part_{i:02d}',round(w*K),round(h*K),G(body,f'scale({K})'),defs)
