@@ -74,3 +74,8 @@ b+=G(''.join(R(i*8,(j)*10,8,10,0,'#2e2a30' if (i+j)%2 else '#ffffff',0) for i in
 write('ui','where_bar',680,48,b)
 for n,c in enumerate(('#e8453c','#3f7fd9','#4cc75a','#ffc21a','#8a5ad0'),1):
     write('ui',f'marker_racer_{n}',40,52,P('M20 50 C12 36 4 28 4 20 C4 10 11 4 20 4 C29 4 36 10 36 20 C36 28 28 36 20 50 Z',c,4)+C(20,20,7,'#ffffff',0)+E(14,12,4,2,'#ffffff',0,op=0.6,rot=-30))
+# "VS" badge for the player-versus-player screen, letters drawn as strokes
+b=P(burst(150,104,140,92,12),'#2a1a10',0,op=0.25)+P(burst(150,98,140,92,12),'#ffd23f',6)
+for d_,c in (('M62 52 L96 146 L130 52','#3f7fd9'),('M236 62 C222 46 180 48 180 72 C180 98 236 96 236 124 C236 150 190 154 172 134','#e8453c')):
+    b+=pl(d_,34,'#ffffff')+pl(d_,24,O)+pl(d_,14,c)
+write('ui','vs_badge',300,200,b)
