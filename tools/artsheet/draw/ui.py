@@ -222,12 +222,12 @@ def main():
     wbtn('btn_wide',False,'#ffd66a','#ff9a2a','#b8661a')
     wbtn('btn_wide_pressed',True,'#f2b850','#e0801a','#b8661a')
     def buy(name,c1,c2,rim,ic):
-        d=lin('g',0,0,0,84,[(0,c1),(1,c2)])
-        b=R(6,12,190,68,24,'#2a1a10',0,op=0.28)+R(4,4,192,70,24,rim,6)+R(7,4,186,64,22,'url(#g)',0)
-        b+=R(60,10,120,10,5,'#ffffff',0,op=0.35)+C(40,39,26,'#ffffff',0,op=0.25)+ic
-        write('ui',name,200,84,b,d)
-    buy('btn_gold','#8ae86a','#2fa84a','#1f7a34',coin(40,39,22,4))
-    buy('btn_ruby','#b08aff','#6a3fd0','#4a2a9a',ruby(40,41,22,4))
+        d=lin('g',0,0,0,64,[(0,c1),(1,c2)])
+        b=R(6,10,190,52,20,'#2a1a10',0,op=0.28)+R(4,4,192,52,20,rim,6)+R(7,4,186,47,18,'url(#g)',0)
+        b+=R(60,9,120,8,4,'#ffffff',0,op=0.35)+C(34,30,20,'#ffffff',0,op=0.25)+ic
+        write('ui',name,200,64,b,d)
+    buy('btn_gold','#8ae86a','#2fa84a','#1f7a34',coin(34,30,17,3.5))
+    buy('btn_ruby','#b08aff','#6a3fd0','#4a2a9a',ruby(34,32,16,3.5))
     write('ui','badge',40,40,C(20,20,16,'#e8304a',4)+line(20,11,20,22,5,'#ffffff')+C(20,29,2.8,'#ffffff',0))
     write('ui','message_box',600,110,R(6,10,588,94,34,'#1a100a',0,op=0.3)+R(4,4,592,96,34,'#2a1f1a',5,'#ffd27a',op=0.88)+R(4,4,592,96,34,'none',5,'#ffd27a'))
     d=lin('p',0,0,0,820,[(0,'#fff8ec'),(1,'#ffe9c8')])
@@ -255,8 +255,8 @@ def main():
     write('ui','loading_sign',200,200,b)
     write('ui','tuto_pointer',120,140,G(glove(),'translate(8 0)'))
     # upgrade popup
-    b=R(6,10,608,116,28,'#2a1a10',0,op=0.2)+R(4,4,612,114,28,'#fffaf2',5,'#d9a066')+C(66,61,44,'#ffe9c8',5,'#d9a066')
-    write('ui','upgrade_line',620,130,b)
+    b=R(6,10,608,106,28,'#2a1a10',0,op=0.2)+R(4,4,612,104,28,'#fffaf2',5,'#d9a066')+C(66,56,44,'#ffe9c8',5,'#d9a066')
+    write('ui','upgrade_line',620,120,b)
     sp=P('M54 4 L20 52 L44 52 L34 92 L76 38 L52 38 L64 4 Z','#ffd23f',5)
     up_icon('icon_up_speed',C(48,48,44,'#3f7fd9',5)+sp)
     up_icon('icon_up_hp',C(48,48,44,'#ffe0e0',5)+heart(48,52,30))
