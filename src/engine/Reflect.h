@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -40,16 +41,24 @@ struct ValueCodec<int> {
 template <>
 struct ValueCodec<float> {
   static constexpr ValueKind kind = ValueKind::Float;
-  // Shortest text that reads back as the same 32-bit float: 1.081, 0.205.
+  // Shortest text that reads back as the same 32-bit float: 1.081, 0.205, 0.0007. Plain
+  // decimals for the magnitudes a script writer types; exponents only for the very small or
+  // very large, where plain digits would run long.
   static std::string format(float v) {
     char buf[64];
-    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    float mag = v < 0 ? -v : v;
+    auto form = (mag == 0 || (mag >= 1e-6f && mag < 1e21f)) ? std::chars_format::fixed
+                                                              : std::chars_format::general;
+    if (!std::isfinite(v)) form = std::chars_format::general;
+    auto [p, ec] = std::to_chars(buf, buf + sizeof buf, v, form);
     return ec == std::errc() ? std::string(buf, p) : std::string("nan");
   }
+  // Only finite numbers: no value of the game is infinite or not a number.
   static bool parse(std::string_view s, float& out) {
     float v = 0;
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || p != s.data() + s.size() || s.empty()) return false;
+    if (ec != std::errc() || p != s.data() + s.size() || s.empty() || !std::isfinite(v))
+      return false;
     out = v;
     return true;
   }
