@@ -2,10 +2,10 @@
 
 #include <openssl/evp.h>
 
+#include <charconv>
 #include <cmath>
 
 #include "BuildSettings.h"
-#include "engine/Reflect.h"
 
 namespace zb {
 
@@ -42,7 +42,11 @@ std::string TaggedPrefs::floatCheckText(float v) {
   // Both steps in float: in double, 1.081 × 1000 would floor to 1080.
   float scaled = v * 1000.0f;
   float floored = std::floor(scaled);
-  return ValueCodec<float>::format(floored);
+  // The shortest text, exponent form where shorter; fixed here so that how the console writes
+  // floats never changes the check values of saved games.
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof buf, floored);
+  return ec == std::errc() ? std::string(buf, end) : std::string("nan");
 }
 
 std::string TaggedPrefs::digest(Type type, int index, std::string_view valueText) const {
