@@ -10,8 +10,10 @@
 // a component type: the tables reach the object through the Component address.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Reflect.h"
@@ -19,10 +21,47 @@
 
 namespace zb {
 
+class Animator;
+class AudioSource;
+class Button;
+class Camera;
+class Canvas;
 class Collider;
+class Image;
+class Label;
+class Particles;
 class SceneObject;
 class Scene;
+class Sprite;
 class Transform;
+
+// The engine's own component classes, as bits: a component's roles are found once when it is
+// attached, so the frame's searches (colliders, canvases, drawables) need no dynamic_cast.
+enum ComponentRole : std::uint16_t {
+  kRoleCollider = 1 << 0,
+  kRoleCanvas = 1 << 1,
+  kRoleSprite = 1 << 2,
+  kRoleImage = 1 << 3,
+  kRoleLabel = 1 << 4,
+  kRoleParticles = 1 << 5,
+  kRoleCamera = 1 << 6,
+  kRoleButton = 1 << 7,
+  kRoleAnimator = 1 << 8,
+  kRoleAudioSource = 1 << 9,
+};
+// The role bit of exactly that class (0 for any other, subclasses included).
+template <class T>
+inline constexpr std::uint16_t kRoleOf = 0;
+template <> inline constexpr std::uint16_t kRoleOf<Collider> = kRoleCollider;
+template <> inline constexpr std::uint16_t kRoleOf<Canvas> = kRoleCanvas;
+template <> inline constexpr std::uint16_t kRoleOf<Sprite> = kRoleSprite;
+template <> inline constexpr std::uint16_t kRoleOf<Image> = kRoleImage;
+template <> inline constexpr std::uint16_t kRoleOf<Label> = kRoleLabel;
+template <> inline constexpr std::uint16_t kRoleOf<Particles> = kRoleParticles;
+template <> inline constexpr std::uint16_t kRoleOf<Camera> = kRoleCamera;
+template <> inline constexpr std::uint16_t kRoleOf<Button> = kRoleButton;
+template <> inline constexpr std::uint16_t kRoleOf<Animator> = kRoleAnimator;
+template <> inline constexpr std::uint16_t kRoleOf<AudioSource> = kRoleAudioSource;
 
 class Component {
  public:
@@ -44,6 +83,8 @@ class Component {
   void setEnabled(bool on);
   // Enabled and its object active in the hierarchy: Update runs.
   bool isActiveAndEnabled() const { return live_; }
+  // The ComponentRole bits of this component (0 until it is attached).
+  std::uint16_t roles() const { return roles_; }
 
   // Timers (they keep running while the component is disabled or its object inactive, and end
   // when the object is removed), keyed by operation name (a parameterless operation of ops()). Starting a timer for
@@ -101,7 +142,22 @@ class Component {
   bool live_ = false;     // OnEnable has run without a matching OnDisable
   bool started_ = false;
   bool destroyed_ = false;
+  std::uint16_t roles_ = 0;
 };
+
+// dynamic_cast<T*>, by the role bits for the engine's classes.
+template <class T>
+T* componentCast(Component* c) {
+  constexpr std::uint16_t role = kRoleOf<std::remove_cv_t<T>>;
+  if constexpr (role != 0)
+    return c && (c->roles() & role) ? static_cast<T*>(c) : nullptr;
+  else
+    return dynamic_cast<T*>(c);
+}
+template <class T>
+const T* componentCast(const Component* c) {
+  return componentCast<const T>(const_cast<Component*>(c));
+}
 
 }  // namespace zb
 

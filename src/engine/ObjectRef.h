@@ -29,7 +29,7 @@ template <class T>
 T* componentOn(SceneObject* object) {
   if (!object) return nullptr;
   for (const auto& c : componentsOf(*object))
-    if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    if (auto* t = componentCast<T>(c.get())) return t;
   return nullptr;
 }
 

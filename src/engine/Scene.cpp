@@ -269,7 +269,7 @@ void Scene::destroyNow(SceneObject& object) {
       if (c.awoken_) c.OnDestroy();
       scheduler_.cancelInvokes(c);
       scheduler_.stopAll(c);
-      if (auto* col = dynamic_cast<Collider*>(&c)) contacts_.forget(*col);
+      if (auto* col = componentCast<Collider>(&c)) contacts_.forget(*col);
     }
   pointerEvents_->forget(object);
   std::erase_if(destroyQueue_, [&](const PendingDestroy& d) {
@@ -370,8 +370,12 @@ void Scene::refreshActivity(SceneObject& root) {
 const std::vector<Component*>& Scene::liveComponents() {
   if (orderDirty_) {
     order_.clear();
+    colliders_.clear();
     forEachObject([&](SceneObject& o) {
-      for (const auto& c : o.components_) order_.push_back(c.get());
+      for (const auto& c : o.components_) {
+        order_.push_back(c.get());
+        if (auto* col = componentCast<Collider>(c.get())) colliders_.push_back(col);
+      }
     });
     orderDirty_ = false;
   }
@@ -419,6 +423,7 @@ void Scene::step(float dt) {
 
   // Components that join during this frame wait for the next one.
   const std::vector<Component*> frame = liveComponents();
+  const std::vector<Collider*> frameColliders = colliders_;
 
   input_.beginFrame();
   pointerEvents_->process(input_);
@@ -430,7 +435,7 @@ void Scene::step(float dt) {
       time_.fixedTime += time_.fixedDeltaTime;
       for (Component* c : frame)
         if (c->live_) c->FixedUpdate();
-      contacts_.step(frame);
+      contacts_.step(frameColliders);
     }
     time_.deltaTime = frameDt;
   }
@@ -494,7 +499,7 @@ SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex,
                          const Affine2& toScreen) {
     for (const auto& c : o.components()) {
-      auto* col = dynamic_cast<const Collider*>(c.get());
+      auto* col = componentCast<const Collider>(c.get());
       if (!col || !col->isActiveAndEnabled()) continue;
       Vec2 local = toScreen.inverse().apply(screenPoint);
       if (!col->localRect().contains(local)) continue;
@@ -568,7 +573,7 @@ void Scene::buildDrawList(DrawList& out) const {
                          const Affine2& toScreen) {
     for (const auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* s = dynamic_cast<const Sprite*>(c.get())) {
+      if (auto* s = componentCast<const Sprite>(c.get())) {
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Sprite;
         cmd.object = &o;
@@ -578,12 +583,12 @@ void Scene::buildDrawList(DrawList& out) const {
         cmd.sprite.size = {s->width, s->height};
         cmd.sprite.color = s->color;
         cmd.sprite.flipX = s->flipX;
-        if (auto* img = dynamic_cast<const Image*>(s)) {
+        if (auto* img = componentCast<const Image>(s)) {
           cmd.sprite.fill = img->fill;
           cmd.sprite.fillMode = img->fillMode;
         }
         push(keyFor(canvas, canvasIndex, s->order, treeIndex), std::move(cmd));
-      } else if (auto* l = dynamic_cast<const Label*>(c.get())) {
+      } else if (auto* l = componentCast<const Label>(c.get())) {
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Text;
         cmd.object = &o;
@@ -594,7 +599,7 @@ void Scene::buildDrawList(DrawList& out) const {
         cmd.text.align = l->align;
         cmd.text.width = l->width;
         push(keyFor(canvas, canvasIndex, l->order, treeIndex), std::move(cmd));
-      } else if (auto* p = dynamic_cast<const Particles*>(c.get())) {
+      } else if (auto* p = componentCast<const Particles>(c.get())) {
         const Affine2& base = toScreen;
         for (const auto& part : p->particles()) {
           DrawCommand cmd;

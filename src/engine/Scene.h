@@ -34,6 +34,7 @@ namespace zb {
 
 class Button;
 class Camera;
+class Collider;
 class DrawList;
 class PrefabLibrary;
 class PointerEvents;
@@ -187,7 +188,9 @@ class Scene {
     double due;
   };
   std::vector<PendingDestroy> destroyQueue_;
+  // Every component and every collider in tree order, refilled when the tree changed.
   std::vector<Component*> order_;
+  std::vector<Collider*> colliders_;
   bool orderDirty_ = true;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait
   float smoothedDt_ = -1;

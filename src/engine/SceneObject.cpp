@@ -2,9 +2,32 @@
 
 #include <algorithm>
 
+#include "engine/Animator.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
+#include "engine/Camera.h"
+#include "engine/Canvas.h"
+#include "engine/Collider.h"
+#include "engine/Image.h"
+#include "engine/Label.h"
+#include "engine/Particles.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 namespace zb {
+
+namespace {
+template <class T>
+std::uint16_t roleIf(Component& c) {
+  return dynamic_cast<T*>(&c) ? kRoleOf<T> : 0;
+}
+
+std::uint16_t rolesOf(Component& c) {
+  return roleIf<Collider>(c) | roleIf<Canvas>(c) | roleIf<Sprite>(c) | roleIf<Image>(c) |
+         roleIf<Label>(c) | roleIf<Particles>(c) | roleIf<Camera>(c) | roleIf<Button>(c) |
+         roleIf<Animator>(c) | roleIf<AudioSource>(c);
+}
+}  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string n)
     : name(std::move(n)), scene_(&scene), transform_(*this) {}
@@ -70,6 +93,7 @@ void SceneObject::setParent(SceneObject* newParent) {
 Component* SceneObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
+  raw->roles_ = rolesOf(*raw);
   components_.push_back(std::move(component));
   scene_->treeChanged();
   scene_->refreshComponent(*raw);

@@ -9,11 +9,6 @@
 namespace zb {
 
 namespace {
-struct Box {
-  Collider* collider;
-  Rect world;
-};
-
 Rect worldBounds(const Collider& c) {
   const Rect r = c.localRect();
   const Affine2 m = c.transform().localToWorld();
@@ -56,32 +51,35 @@ void tell(Collider& self, Collider& other, F hook) {
 }
 }  // namespace
 
-void TriggerContacts::step(const std::vector<Component*>& components) {
-  std::vector<Box> boxes;
+void TriggerContacts::step(const std::vector<Collider*>& colliders) {
+  boxes_.clear();
   bool anyTrigger = false;
-  for (Component* comp : components) {
-    auto* c = dynamic_cast<Collider*>(comp);
-    if (!c || !c->isActiveAndEnabled() || underCanvas(c->gameObject())) continue;
-    boxes.push_back({c, worldBounds(*c)});
+  for (Collider* c : colliders) {
+    if (!c->isActiveAndEnabled() || underCanvas(c->gameObject())) continue;
+    boxes_.push_back({c, worldBounds(*c)});
     anyTrigger = anyTrigger || c->isTrigger;
   }
-  std::vector<std::pair<Collider*, Collider*>> now;
+  now_.clear();
   if (anyTrigger)
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        const Box& a = boxes[i];
-        const Box& b = boxes[j];
+    for (std::size_t i = 0; i < boxes_.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes_.size(); ++j) {
+        const Box& a = boxes_[i];
+        const Box& b = boxes_[j];
         if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
         if (&a.collider->gameObject() == &b.collider->gameObject()) continue;
-        if (overlap(a.world, b.world)) now.push_back({a.collider, b.collider});
+        if (overlap(a.world, b.world)) now_.push_back({a.collider, b.collider});
       }
-  std::vector<std::pair<Collider*, Collider*>> entered, left;
-  for (const auto& p : now)
-    if (!holds(touching_, p)) entered.push_back(p);
+  entered_.clear();
+  left_.clear();
+  for (const auto& p : now_)
+    if (!holds(touching_, p)) entered_.push_back(p);
   for (const auto& p : touching_)
-    if (!holds(now, p)) left.push_back(p);
-  touching_ = std::move(now);
-  // Hooks may remove objects; removal waits for the end of the frame, so the colliders stay valid.
+    if (!holds(now_, p)) left_.push_back(p);
+  touching_.swap(now_);
+  if (entered_.empty() && left_.empty()) return;
+  // Hooks may remove objects; removal waits for the end of the frame, so the colliders stay
+  // valid. The scratch lists are copied: a hook may reach this object again.
+  const std::vector<Pair> left = left_, entered = entered_;
   for (auto [a, b] : left) {
     tell(*a, *b, [](Component& c, Collider& other) { c.OnTriggerExit2D(other); });
     tell(*b, *a, [](Component& c, Collider& other) { c.OnTriggerExit2D(other); });

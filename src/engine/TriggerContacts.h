@@ -6,16 +6,16 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace zb {
 
 class Collider;
-class Component;
-class SceneObject;
 
 class TriggerContacts {
  public:
-  // `components`: this frame's components in tree order.
-  void step(const std::vector<Component*>& components);
+  // `colliders`: this frame's colliders in tree order (live or not).
+  void step(const std::vector<Collider*>& colliders);
   // The collider is going away: its contacts end without a call.
   void forget(const Collider& collider);
   std::size_t contactCount() const { return touching_.size(); }
@@ -23,6 +23,13 @@ class TriggerContacts {
  private:
   // In the tree order of the step that found them, so hooks run in a repeatable order.
   std::vector<std::pair<Collider*, Collider*>> touching_;
+  // Scratch lists kept between steps so a step allocates nothing.
+  struct Box {
+    Collider* collider;
+    Rect world;
+  };
+  std::vector<Box> boxes_;
+  std::vector<std::pair<Collider*, Collider*>> now_, entered_, left_;
 };
 
 }  // namespace zb
