@@ -1,5 +1,8 @@
-// A fresh directory under the system temp dir, removed with everything in it at scope end.
+// A fresh directory (under the system temp dir by default), removed with everything in it at
+// scope end.
 #pragma once
+
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -11,9 +14,17 @@ namespace zb::testing {
 
 class TempDir {
  public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zurbike-test-XXXXXX").string();
+  explicit TempDir(const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+    std::string pattern = (base / "zurbike-test-XXXXXX").string();
     path_ = mkdtemp(pattern.data()) ? pattern : std::string();
+  }
+  // Under /dev/shm where there is one: no disk syncs, for tests of many process kills, which
+  // the page cache survives whatever the disk does. The system temp dir elsewhere.
+  static std::filesystem::path memoryBacked() {
+    std::error_code ec;
+    if (std::filesystem::is_directory("/dev/shm", ec) && access("/dev/shm", W_OK) == 0)
+      return "/dev/shm";
+    return std::filesystem::temp_directory_path();
   }
   ~TempDir() {
     std::error_code ec;

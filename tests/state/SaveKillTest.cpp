@@ -1,6 +1,5 @@
-// The game killed outright (kill -9) in the middle of play loses at most the last 30 seconds:
-// the console plays, is killed without any chance to save, and a new start finds the progress
-// of the last autosave.
+// The game as a child process (`zurbike console`): killed outright (kill -9) in the middle of
+// play it loses at most the last 30 seconds, and it starts on whatever it finds in its data dir.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -9,10 +8,13 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "platform/PrefsStore.h"
 #include "platform/TempDir.h"
 
 namespace {
@@ -91,6 +93,13 @@ class Console {
     waitFor("\x01never printed", &answers);
     return answers;
   }
+  // After finish(): the exit status, or -1 when the console died of a signal (a crash).
+  int exitStatus() {
+    int status = 0;
+    if (pid_ <= 0 || waitpid(pid_, &status, 0) != pid_) return -1;
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
 
  private:
   pid_t pid_ = -1;
@@ -121,6 +130,75 @@ TEST(SaveKill, AKilledGameLosesAtMostTheLastThirtySecondsOfPlay) {
   int gem = std::stoi(answers[0]);
   EXPECT_GE(gem, 8) << "more than 30 s of play were lost";
   EXPECT_LE(gem, 10);
+}
+
+// Saved fields of every kind, asked of a console that has just started.
+const char kStartQuestions[] =
+    "get GameVar.COIN\nget GameVar.GEM\nget GameVar.ZUR_SPEED_LV\nget GameVar.base_speed\n"
+    "get GameVar.current_hp\nget GameVar.TUTO\nget GameVar.lan\nget GameVar.bupum_level[0]\n"
+    "get GameVar.speed_record[0]\nget GameVar.limit_force_unlock[0]\n";
+
+std::vector<std::string> answersAtStart(const std::string& dataDir, int* status) {
+  Console game(dataDir);
+  if (!game.started()) return {};
+  game.send(kStartQuestions);
+  std::vector<std::string> answers = game.finish();
+  *status = game.exitStatus();
+  return answers;
+}
+
+// A database the game cannot read is moved aside, kept as it was, and the game starts as on a
+// new device: the same answers as with an empty data dir, no crash, a clean exit.
+TEST(SaveStart, AnUnreadableDatabaseStartsTheGameAsOnANewDevice) {
+  if (!std::filesystem::exists(ZURBIKE_BINARY)) GTEST_SKIP() << "no zurbike binary";
+  namespace fs = std::filesystem;
+  zb::testing::TempDir fresh;
+  int status = -2;
+  const std::vector<std::string> newDevice = answersAtStart(fresh.path(), &status);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(newDevice.size(), 10u);
+
+  auto randomBytes = [](std::size_t n) {
+    std::mt19937 gen(1081);
+    std::string out(n, '\0');
+    for (char& c : out) c = static_cast<char>(gen() & 0xff);
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+  };
+  const Case cases[] = {
+      {"random bytes",
+       [&](const std::string& p) { zb::testing::writeFile(p, randomBytes(40000)); }},
+      {"a save cut short",
+       [](const std::string& p) {
+         zb::PrefsStore store;
+         ASSERT_TRUE(store.openFile(p));
+         store.begin();
+         for (int i = 0; i < 400; ++i)
+           store.setString("COIN" + std::to_string(i), "12345678901234567890");
+         ASSERT_TRUE(store.commit());
+         store.openMemory();  // closing writes everything into the main file
+         fs::resize_file(p, fs::file_size(p) * 2 / 3);
+       }},
+  };
+  for (const Case& c : cases) {
+    zb::testing::TempDir data;
+    const std::string path = data.file("prefs.sqlite3");
+    c.make(path);
+    const std::string damaged = zb::testing::readFile(path);
+    status = -2;
+    EXPECT_EQ(answersAtStart(data.path(), &status), newDevice) << c.name;
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_TRUE(zb::testing::readFile(path + ".damaged-1") == damaged)
+        << c.name << ": the damaged database is kept as it was";
+    // The fresh database the game started is sound: the next start moves nothing.
+    status = -2;
+    answersAtStart(data.path(), &status);
+    EXPECT_EQ(status, 0) << c.name;
+    EXPECT_FALSE(fs::exists(path + ".damaged-2")) << c.name;
+  }
 }
 
 }  // namespace
