@@ -79,6 +79,49 @@ TEST_F(Contacts, WhoTouches) {
   }
 }
 
+TEST_F(Contacts, TreeChangesBetweenStepsAreSeen) {
+  // Each change comes after a step has already walked the colliders once.
+  struct Case {
+    const char* what;
+    void (*change)(Scene&, SceneObject* canvas, SceneObject* b);
+    Log after;
+  } cases[] = {
+      {"a collider added later", [](Scene& s, SceneObject*, SceneObject*) {
+         auto* col = s.createObject("late")->AddComponent<Collider>();
+         col->width = col->height = 10;
+       }, Log{"a:Enter b", "b:Enter a", "a:Enter late", "b:Enter late"}},
+      {"moved under a canvas", [](Scene&, SceneObject* canvas, SceneObject* b) { b->setParent(canvas); },
+       Log{"a:Enter b", "b:Enter a", "a:Exit b", "b:Exit a"}},
+      {"its canvas switched off", [](Scene&, SceneObject* canvas, SceneObject*) {
+         canvas->GetComponent<Canvas>()->setEnabled(false);
+       }, Log{"a:Enter b", "b:Enter a", "c:Enter a", "a:Enter c", "c:Enter b", "b:Enter c"}},
+      {"its collider switched off", [](Scene&, SceneObject*, SceneObject* b) {
+         b->GetComponent<Collider>()->setEnabled(false);
+       }, Log{"a:Enter b", "b:Enter a", "a:Exit b", "b:Exit a"}},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    Probe::log().clear();
+    auto make = [&](const char* name, SceneObject* parent) {
+      SceneObject* o = s.createObject(name, parent);
+      auto* col = o->AddComponent<Collider>();
+      col->width = col->height = 10;
+      col->isTrigger = true;
+      o->AddComponent<Probe>()->label = name;
+      return o;
+    };
+    SceneObject* canvas = s.createObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    make("a", nullptr);
+    SceneObject* b = make("b", nullptr);
+    make("c", canvas);
+    s.step(0.02f);
+    c.change(s, canvas, b);
+    s.step(0.02f);
+    EXPECT_EQ(logOf({"Enter", "Exit"}), c.after) << c.what;
+  }
+}
+
 TEST_F(Contacts, RemovalOnContactIsSafe) {
   struct Vanisher : Probe {
     void OnTriggerEnter2D(Collider&) override { scene().Destroy(&gameObject()); }
