@@ -528,9 +528,12 @@ BigAmount TouchManager::GetHP_somo_amount() const {
 }
 
 void TouchManager::SetHpText() {
+  // The money text of 0 is empty; a tired hero's gauge must still read "0/...".
+  auto amount = [](const BigAmount& a) {
+    return a.isZero() ? a.toString() : GameVar.GetGoldText(a);
+  };
   if (hp_energy_txt)
-    hp_energy_txt->SetText(GameVar.GetGoldText(GameVar.current_hp) + "/" +
-                           GameVar.GetGoldText(GameVar.total_hp));
+    hp_energy_txt->SetText(amount(GameVar.current_hp) + "/" + amount(GameVar.total_hp));
 }
 
 void TouchManager::somo_hp() {

@@ -226,6 +226,30 @@ TEST(HpTest, FatigueRefusesTapsForThreeSecondsWhileHpRecovers) {
   EXPECT_EQ(r.touch->INC, 1);
 }
 
+TEST(HpTest, AnEmptyGaugeReadsZeroNotAnEmptyAmount) {
+  // The money text of 0 is "", which left "/149" on the gauge of a tired hero.
+  struct Case {
+    const char* what;
+    int hp;
+    int taps;  // 0: the gauge re-synced from the amounts instead
+  } cases[] = {{"spent to exactly 0", 1, 1}, {"overdrawn and tired", 0, 1}, {"re-synced", 0, 0}};
+  for (const Case& c : cases) {
+    RideScene r;
+    GameVar.total_restore = 0;
+    GameVar.current_hp = c.hp;
+    if (c.taps)
+      r.tap(c.taps);
+    else
+      r.touch->SetUpgrade_HP_amount();
+    EXPECT_EQ(r.touch->hp_energy_txt->text, "0/" + GameVar.GetGoldText(GameVar.total_hp)) << c.what;
+  }
+  RideScene r;
+  GameVar.total_hp = 0;
+  GameVar.current_hp = 0;
+  r.touch->SetUpgrade_HP_amount();
+  EXPECT_EQ(r.touch->hp_energy_txt->text, "0/0");
+}
+
 TEST(HpTest, HpRunningOutDuringASprintEndsItAtOnce) {
   RideScene r([] { GameVar.ZUR_SPRINT_RATE_LV = 1089; GameVar.ZUR_SPRINT_TIME_LV = 1000; });
   r.tap();
