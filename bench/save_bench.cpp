@@ -11,14 +11,36 @@
 
 namespace {
 
-// A record with long amounts and full arrays, so the save writes real-sized values.
+// Every saved entry holds a real-sized value: 40-digit amounts, non-zero numbers, set flags.
 void fillRecord() {
   GameVar = GameVarRecord{};
-  GameVar.COIN = BigAmount::parseOr("1234567890123456789012345678901234567890", 0);
-  GameVar.ZUR_SPEED_LV = BigAmount::parseOr("98765432109876543210", 0);
-  GameVar.lan = "kor";
-  for (int i = 0; i < 40; ++i) GameVar.bupum_level[i] = i * 3;
-  for (int i = 0; i < 52; ++i) GameVar.speed_record[i] = i * 0.25f;
+  int n = 0;
+  for (const zb::FieldInfo& f : GameVarRecord::fields()) {
+    if (f.savedCount <= 0) continue;
+    for (int j = 0, count = f.length > 0 ? f.savedCount : 1; j < count; ++j, ++n) {
+      std::string value;
+      switch (f.kind) {
+        case zb::ValueKind::Big:
+          value = "123456789012345678901234567890123456" + std::to_string(1000 + n);
+          break;
+        case zb::ValueKind::Int:
+          value = std::to_string(n * 37 + 1);
+          break;
+        case zb::ValueKind::Float:
+          value = zb::ValueCodec<float>::format(static_cast<float>(n) * 0.125f + 1.081f);
+          break;
+        case zb::ValueKind::Bool:
+          value = "true";
+          break;
+        case zb::ValueKind::Text:
+          value = "kor";
+          break;
+        default:
+          continue;
+      }
+      f.set(&GameVar, j, value);
+    }
+  }
 }
 
 class DataDir {
@@ -67,7 +89,18 @@ void BM_GameVarLoad(benchmark::State& state) {
   zb::Preferences().openMemory();
 }
 
-BENCHMARK(BM_GameVarSave)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameVarLoad)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+// Medians over repetitions: a file-backed save waits for the disk, which varies from run to run.
+BENCHMARK(BM_GameVarSave)
+    ->Arg(1)
+    ->Arg(0)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameVarLoad)
+    ->Arg(1)
+    ->Arg(0)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
