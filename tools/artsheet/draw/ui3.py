@@ -79,3 +79,5 @@ b=P(burst(150,104,140,92,12),'#2a1a10',0,op=0.25)+P(burst(150,98,140,92,12),'#ff
 for d_,c in (('M62 52 L96 146 L130 52','#3f7fd9'),('M236 62 C222 46 180 48 180 72 C180 98 236 96 236 124 C236 150 190 154 172 134','#e8453c')):
     b+=pl(d_,34,'#ffffff')+pl(d_,24,O)+pl(d_,14,c)
 write('ui','vs_badge',300,200,b)
+# small dark plate for a caption under a HUD button
+write('ui','caption_plate',160,40,R(3,6,154,32,16,'#1a100a',0,op=0.3)+R(3,3,154,32,16,'#2a1f1a',4,'#ffd27a',op=0.88)+R(3,3,154,32,16,'none',4,'#ffd27a'))
