@@ -41,7 +41,7 @@ struct Line {
   BigAmount (*step)();
   BigAmount UpgradePop::*price;
   zb::Label* UpgradePop::*priceTxt;
-  long long goldLimit;  // no gold purchase at or above; 0: none (line 1 reads float_limit)
+  long long goldLimit;  // no gold purchase at or above; 0: none (line 1: float_limit)
   long long rubyLimit;  // lines 4 and 5 only
 };
 
@@ -216,18 +216,22 @@ void UpgradePop::Recompute(int line) {
 
 // ---------------------------------------------------------------- purchases
 
+bool UpgradePop::AtGoldLimit(int line) const {
+  if (line == 1) return GameVar.ZUR_SPEED_LV >= float_limit;
+  const long long limit = lineOf(line).goldLimit;
+  return limit > 0 && levelOf(line) >= limit;
+}
+
 void UpgradePop::BuyWithGold(int line) {
   FindManagers();
   if (!priced_) refreshinfo();  // never refreshed: the price fields would still read 0
+  if (AtGoldLimit(line)) return Refuse("업그레이드 한계");
   const Line& l = lineOf(line);
-  BigAmount& level = levelOf(line);
-  const long long limit = line == 1 ? float_limit : l.goldLimit;
-  if ((line == 1 || limit > 0) && level >= limit) return Refuse("업그레이드 한계");
   const BigAmount paid = this->*l.price;
   if (GameVar.COIN < paid) return Refuse("골드가 부족합니다");
   if (!PRESS) PlaySound("wear");
   GameVar.COIN -= paid;
-  ++level;
+  ++levelOf(line);
   GrowBase(line);
   Recompute(line);
   GameVar.*l.memory = paid;

@@ -108,6 +108,7 @@ class UpgradePop : public zb::Component {
   void OnDisable() override;
 
  private:
+  bool AtGoldLimit(int line) const;
   void BuyWithGold(int line);
   void BuyWithRubies(int line);      // lines 1-3: three levels
   void BuyLevelWithRubies(int line); // lines 4-5: one level, price memory untouched
