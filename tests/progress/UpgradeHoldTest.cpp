@@ -10,6 +10,7 @@
 #include "engine/Label.h"
 #include "progress/HoldRepeat.h"
 #include "progress/UpgradePop.h"
+#include "run/TouchManager.h"
 #include "state/GameVar.h"
 
 namespace {
@@ -162,6 +163,10 @@ TEST_F(UpgradeTest, AHoldRaisesHpAndRefreshesTheRideDisplay) {
   EXPECT_EQ(GameVar.total_hp, 154);
   EXPECT_EQ(Text(pop->lv_2_txt), "체력 Lv.4");
   EXPECT_EQ(Text(pop->lv_2_2_txt), "+2증가\n154");
+  auto* ride = scene.FindObjectOfType<TouchManager>(true);
+  ASSERT_NE(ride, nullptr);
+  // (recovery has started again, so the current HP may have moved on)
+  EXPECT_TRUE(Text(ride->hp_energy_txt).ends_with("/154")) << Text(ride->hp_energy_txt);
 }
 
 // ---------------------------------------------------------------- the binding on its own
