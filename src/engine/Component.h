@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -34,6 +35,10 @@ class SceneObject;
 class Scene;
 class Sprite;
 class Transform;
+
+class Component;
+template <class T>
+std::unique_ptr<T> makeComponent();
 
 // The engine's own component classes, as bits: a component's roles are found once when it is
 // attached, so the frame's searches (colliders, canvases, drawables) need no dynamic_cast.
@@ -86,6 +91,21 @@ class Component {
   // The ComponentRole bits of this component (0 until it is attached).
   std::uint16_t roles() const { return roles_; }
 
+  // True when T overrides none of Start, Update, LateUpdate and FixedUpdate. Taking the hook's
+  // address through T names Component's own only when no class on the way overrides it (an
+  // override this class cannot see counts as one).
+  template <class T>
+  static constexpr bool inheritsFrameHooks() {
+    using Hook = void (Component::*)();
+    return requires { requires std::is_same_v<decltype(&T::Start), Hook>; } &&
+           requires { requires std::is_same_v<decltype(&T::Update), Hook>; } &&
+           requires { requires std::is_same_v<decltype(&T::LateUpdate), Hook>; } &&
+           requires { requires std::is_same_v<decltype(&T::FixedUpdate), Hook>; };
+  }
+  // False for a component made through makeComponent of a class without frame hooks: the
+  // frame passes it by.
+  bool ticks() const { return ticks_; }
+
   // Timers (they keep running while the component is disabled or its object inactive, and end
   // when the object is removed), keyed by operation name (a parameterless operation of ops()). Starting a timer for
   // an operation that already has one pending does nothing and returns false; so does an
@@ -136,6 +156,8 @@ class Component {
   friend class Scene;
   friend class PointerEvents;
   friend class TriggerContacts;
+  template <class T>
+  friend std::unique_ptr<T> makeComponent();
   SceneObject* object_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -143,7 +165,16 @@ class Component {
   bool started_ = false;
   bool destroyed_ = false;
   std::uint16_t roles_ = 0;
+  bool ticks_ = true;
 };
+
+// A new component of class T; AddComponent and the registry make them this way.
+template <class T>
+std::unique_ptr<T> makeComponent() {
+  auto made = std::make_unique<T>();
+  static_cast<Component&>(*made).ticks_ = !Component::inheritsFrameHooks<T>();
+  return made;
+}
 
 // dynamic_cast<T*>, by the role bits for the engine's classes.
 template <class T>

@@ -38,7 +38,7 @@ Component* findFirstComponent(const Scene& scene, std::string_view className);
 namespace detail {
 template <class T>
 bool registerComponent(const char* name) {
-  ComponentRegistry::instance().add(name, [] { return std::make_unique<T>(); });
+  ComponentRegistry::instance().add(name, [] { return makeComponent<T>(); });
   return true;
 }
 }  // namespace detail

@@ -370,10 +370,12 @@ void Scene::refreshActivity(SceneObject& root) {
 const std::vector<Component*>& Scene::liveComponents() {
   if (orderDirty_) {
     order_.clear();
+    ticking_.clear();
     colliders_.clear();
     forEachObject([&](SceneObject& o) {
       for (const auto& c : o.components_) {
         order_.push_back(c.get());
+        if (c->ticks_) ticking_.push_back(c.get());
         if (auto* col = componentCast<Collider>(c.get())) colliders_.push_back(col);
       }
     });
@@ -422,7 +424,8 @@ void Scene::step(float dt) {
   time_.smoothDeltaTime = smoothedDt_ * scale;
 
   // Components that join during this frame wait for the next one.
-  const std::vector<Component*> frame = liveComponents();
+  liveComponents();
+  const std::vector<Component*> frame = ticking_;
   const std::vector<Collider*> frameColliders = colliders_;
 
   input_.beginFrame();

@@ -188,8 +188,10 @@ class Scene {
     double due;
   };
   std::vector<PendingDestroy> destroyQueue_;
-  // Every component and every collider in tree order, refilled when the tree changed.
+  // Every component, those with frame hooks, and every collider, in tree order; refilled
+  // when the tree changed.
   std::vector<Component*> order_;
+  std::vector<Component*> ticking_;
   std::vector<Collider*> colliders_;
   bool orderDirty_ = true;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait

@@ -51,7 +51,7 @@ class SceneObject {
   template <class T>
   T* AddComponent() {
     static_assert(std::is_base_of_v<Component, T>);
-    auto owned = std::make_unique<T>();
+    auto owned = makeComponent<T>();
     T* raw = owned.get();
     attach(std::move(owned));
     return raw;

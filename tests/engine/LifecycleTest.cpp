@@ -47,6 +47,53 @@ TEST_F(Lifecycle, PhysicsStepsRunFiftyPerSecondOfGameTime) {
   EXPECT_EQ(logOf({"FixedUpdate"}).size(), 50u);
 }
 
+// Classes declaring their hooks in every way a game class may; the frame passes by only the
+// ones that have none.
+namespace hooks {
+std::vector<std::string> heard;
+struct None : Component {
+  const char* className() const override { return "None"; }
+};
+struct PublicUpdate : Component {
+  const char* className() const override { return "PublicUpdate"; }
+  void Update() override { heard.push_back("PublicUpdate:Update"); }
+};
+struct OnlyStart : Component {
+  const char* className() const override { return "OnlyStart"; }
+
+ protected:
+  void Start() override { heard.push_back("OnlyStart:Start"); }
+};
+struct OnlyFixed : Component {
+  const char* className() const override { return "OnlyFixed"; }
+
+ private:
+  void FixedUpdate() override { heard.push_back("OnlyFixed:FixedUpdate"); }
+};
+struct LateBase : Component {
+ protected:
+  void LateUpdate() override { heard.push_back(std::string(className()) + ":LateUpdate"); }
+};
+struct InheritsLate : LateBase {
+  const char* className() const override { return "InheritsLate"; }
+};
+}  // namespace hooks
+
+TEST_F(Lifecycle, EveryWayOfDeclaringFrameHooksRuns) {
+  static_assert(Component::inheritsFrameHooks<hooks::None>());
+  static_assert(!Component::inheritsFrameHooks<hooks::InheritsLate>());
+  hooks::heard.clear();
+  SceneObject* o = scene.createObject("o");
+  o->AddComponent<hooks::None>();
+  o->AddComponent<hooks::PublicUpdate>();
+  o->AddComponent<hooks::OnlyStart>();
+  o->AddComponent<hooks::OnlyFixed>();
+  o->AddComponent<hooks::InheritsLate>();
+  scene.step(0.02f);
+  EXPECT_EQ(hooks::heard, (Log{"OnlyFixed:FixedUpdate", "OnlyStart:Start", "PublicUpdate:Update",
+                               "InheritsLate:LateUpdate"}));
+}
+
 TEST_F(Lifecycle, DeactivatingParentDisablesItselfThenChildrenDepthFirst) {
   SceneObject* root = scene.createObject("root");
   SceneObject* a = scene.createObject("a", root);
