@@ -102,6 +102,7 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("race_ui_obj", &UIManager::race_ui_obj)
           .addRef("pvp_ui_obj", &UIManager::pvp_ui_obj)
           .addRef("speed_ui_obj", &UIManager::speed_ui_obj)
+          .addRef("Notice", &UIManager::Notice)
           .addRef("coin_txt", &UIManager::coin_txt)
           .addRef("gem_txt", &UIManager::gem_txt)
           .addRef("ui_1_txt", &UIManager::ui_1_txt)
@@ -121,6 +122,10 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("ui_16_txt", &UIManager::ui_16_txt)
           .addRef("ui_17_txt", &UIManager::ui_17_txt)
           .addRef("mart_txt", &UIManager::mart_txt)
+          .addRef("fever_txt", &UIManager::fever_txt)
+          .addRef("fever_tap_txt", &UIManager::fever_tap_txt)
+          .addRef("ready_txt", &UIManager::ready_txt)
+          .addRef("go_txt", &UIManager::go_txt)
           .add("review_url", &UIManager::review_url)
           .add("other_url", &UIManager::other_url)
           .add("utube_url", &UIManager::utube_url)
@@ -256,7 +261,8 @@ void UIManager::SetTranslate_UI() {
       {ui_7_txt, "파츠"},     {ui_8_txt, "아이템"},      {ui_10_txt, "뽑기"},
       {ui_11_txt, "광고"},    {ui_12_txt, "출석"},       {ui_13_txt, "업적"},
       {ui_14_txt, "설정"},    {ui_15_txt, "자동"},       {ui_16_txt, "파츠강화랭킹"},
-      {ui_17_txt, "친구"},    {mart_txt, "덕봉식당"},
+      {ui_17_txt, "친구"},    {mart_txt, "덕봉식당"},    {fever_txt, "골드피버"},
+      {fever_tap_txt, "터치!"}, {ready_txt, "준비"},       {go_txt, "출발!"},
   };
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
   // Each place HUD's give-up button.

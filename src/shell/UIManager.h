@@ -128,6 +128,7 @@ class UIManager : public zb::Component {
   zb::SceneObject* race_ui_obj = nullptr;
   zb::SceneObject* pvp_ui_obj = nullptr;
   zb::SceneObject* speed_ui_obj = nullptr;
+  zb::SceneObject* Notice = nullptr;  // the start countdown; showing it starts the countdown
 
   // --- labels
   zb::Label* coin_txt = nullptr;
@@ -149,6 +150,11 @@ class UIManager : public zb::Component {
   zb::Label* ui_16_txt = nullptr;
   zb::Label* ui_17_txt = nullptr;
   zb::Label* mart_txt = nullptr;
+  // The ride HUD's fixed words: the fever gauge and its full notice, the countdown's two signs.
+  zb::Label* fever_txt = nullptr;
+  zb::Label* fever_tap_txt = nullptr;
+  zb::Label* ready_txt = nullptr;
+  zb::Label* go_txt = nullptr;
 
   // --- settings of the scene: the pages the links open, the leaderboard's identifier
   std::string review_url;

@@ -266,6 +266,9 @@ constexpr TranslationRow kRows[] = {
     {"번", "", "番"},
     {"조건: Lv.", "Req: Lv.", "条件: Lv."},
     {" 이상", "+", " 以上"},
+    // The ride HUD's fever gauge and the notice of a full gauge.
+    {"골드피버", "Gold Fever", "<size=16>ゴールドフィーバー</size>"},
+    {"터치!", "Tap!", "タップ！"},
 };
 
 }  // namespace

@@ -161,6 +161,31 @@ TEST(FeverTest, StartsOnlyOnAnExactlyFullGauge) {
   EXPECT_FLOAT_EQ(r.touch->bg_madang_audio->volume, 0);
 }
 
+TEST(FeverTest, TheFullNoticeSitsClearOfTheGaugesAndAPressOnItStartsTheFever) {
+  RideScene r;
+  r.gift->cooldownImg->fill = 0.9993f;
+  r.gift->CreaseUP();
+  ASSERT_TRUE(r.gift->notice->activeInHierarchy());
+  r.run(0.3);  // the blink at its largest
+  const auto notice = r.scene.screenRectOf(*r.gift->notice);
+  const auto gauge = r.scene.screenRectOf(r.gift->gameObject());
+  ASSERT_TRUE(notice && gauge);
+  EXPECT_GE(notice->y, gauge->y + gauge->h) << "below the fever gauge and its caption";
+  for (zb::Label* text : {r.touch->exp_gage_txt, r.touch->hp_energy_txt}) {
+    const zb::Affine2 at = r.scene.objectToScreen(text->gameObject());
+    EXPECT_LT(at.ty, gauge->y) << text->gameObject().path() << " lies above both";
+  }
+  // The player taps what blinks: that starts the fever and is no road tap.
+  const zb::Vec2 c = notice->center();
+  const BigAmount hp = GameVar.current_hp;
+  r.tap(1, c);
+  r.frames(1);  // the release
+  EXPECT_TRUE(GameVar.GOLD_FEVER_TIME);
+  EXPECT_EQ(r.touch->INC, 0);
+  EXPECT_EQ(GameVar.current_hp, hp);
+  EXPECT_FALSE(r.gift->notice->activeSelf());
+}
+
 TEST(FeverTest, LastsNineSecondsOfGameTimeAndAPauseHoldsIt) {
   RideScene r;
   r.gift->cooldownImg->fill = 1;

@@ -205,6 +205,8 @@ TEST_F(HubTest, CaptionsFollowTheLanguage) {
         {&UIManager::ui_12_txt, "출석"},         {&UIManager::ui_13_txt, "업적"},
         {&UIManager::ui_14_txt, "설정"},         {&UIManager::ui_15_txt, "자동"},
         {&UIManager::ui_16_txt, "파츠강화랭킹"}, {&UIManager::ui_17_txt, "친구"},
+        {&UIManager::fever_txt, "골드피버"},     {&UIManager::fever_tap_txt, "터치!"},
+        {&UIManager::ready_txt, "준비"},         {&UIManager::go_txt, "출발!"},
     };
     for (const auto& [field, key] : captions) {
       zb::Label* label = hub->*field;
