@@ -391,10 +391,10 @@ TEST_F(SaveGameVar, AValueChangedOutsideTheGameLoadsAsInitialWhileTheRestLoads) 
     c.change(zb::Preferences());
     GameVar = GameVarRecord{};
     GameVar.Load();
-    const Entry* changed = nullptr;
-    for (const Entry& e : savedEntries())
-      if (e.key == c.key) changed = &e;
-    ASSERT_NE(changed, nullptr) << c.key;
+    const std::vector<Entry> entries = savedEntries();
+    auto changed = std::find_if(entries.begin(), entries.end(),
+                                [&](const Entry& e) { return e.key == c.key; });
+    ASSERT_NE(changed, entries.end()) << c.key;
     EXPECT_EQ(changed->field->get(&GameVar, changed->index),
               changed->field->get(&fresh, changed->index))
         << c.key;
