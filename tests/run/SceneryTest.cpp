@@ -221,7 +221,7 @@ TEST(SceneryCompass, TurnsAt50AndChangesItsMindEveryFewTenthsOfASecond) {
   Nachimpan* needle = o->GetComponent<Nachimpan>();
   w.frames(1);
   int flips = 0, last = needle->d;
-  for (int i = 0; i < 4 * 256; ++i) {
+  for (int i = 0; i < 20 * 256; ++i) {
     const float before = o->transform().localRotation;
     const int d = needle->d;
     w.frames(1);
@@ -233,13 +233,13 @@ TEST(SceneryCompass, TurnsAt50AndChangesItsMindEveryFewTenthsOfASecond) {
     if (needle->d != last) ++flips;
     last = needle->d;
   }
-  // About ten draws in 4 s, each a coin toss: a needle that never turns back is broken.
+  // 25 to 200 draws in 20 s, each a coin toss: a needle that never turns back is broken.
   EXPECT_GE(flips, 2);
-  EXPECT_LE(flips, 40);
+  EXPECT_LE(flips, 200);
   o->SetActive(false);
   o->SetActive(true);  // shown again, it keeps wavering
   flips = 0;
-  for (int i = 0; i < 4 * 256; ++i) {
+  for (int i = 0; i < 20 * 256; ++i) {
     w.frames(1);
     if (needle->d != last) ++flips;
     last = needle->d;
