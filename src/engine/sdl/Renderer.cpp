@@ -33,7 +33,10 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, &clip);
   const Color c = list.clearColor;
   SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
+  // An opaque fill needs no blending, and a blended one costs as much as a whole sprite layer.
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_RenderFillRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const Affine2 toOutput = box.canvasToOutput();
   for (const DrawCommand& cmd : list.commands) {
     if (cmd.kind == DrawCommand::Kind::Sprite)
@@ -53,8 +56,11 @@ void Renderer::drawSprite(const SpriteDraw& s, const Affine2& canvasToOutput) {
   const Affine2 m = canvasToOutput * s.toScreen;
   // Rasterise for the larger of the two stretches so neither direction looks soft.
   const float scale = std::max(m.scaleX() * size.x / natural.x, m.scaleY() * size.y / natural.y);
-  SDL_Texture* texture = art_.texture(s.collection, s.sprite, scale);
+  bool opaque = false;
+  SDL_Texture* texture = art_.texture(s.collection, s.sprite, scale, &opaque);
   if (!texture) return;
+  // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
+  SDL_SetTextureBlendMode(texture, opaque && channel(s.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   drawTriangles(texture, spriteTriangles(m, size, s.flipX, s.fill, s.fillMode), s.color);
 }
 
@@ -70,12 +76,13 @@ void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {
   for (const PlacedRun& run : placed) {
     if (run.color.a <= 0) continue;
     Vec2 px;
-    SDL_Texture* texture = words_.texture(run.text, pixels(run.size), px);
+    SDL_Texture* texture = words_.texture(run.text, pixels(run.size), run.color, px);
     if (!texture) continue;
     const Vec2 extent{px.x / k, px.y / k};
     const Vec2 centre{run.topLeft.x + extent.x / 2, run.topLeft.y - extent.y / 2};
+    // The words are already in the run's colour; only its opacity is left to apply.
     drawTriangles(texture, spriteTriangles(m * Affine2::translation(centre), extent, false, 1, FillMode::Horizontal),
-                  run.color);
+                  Color{1, 1, 1, run.color.a});
   }
 }
 

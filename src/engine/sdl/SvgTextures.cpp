@@ -47,6 +47,24 @@ bool pixels(const std::string& text, float& out) {
   return true;
 }
 
+// True when no texel of the surface lets anything through.
+bool fullyOpaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(surface);
+  return opaque;
+}
+
 }  // namespace
 
 bool svgDocumentSize(const std::string& svg, Vec2& size) {
@@ -76,8 +94,9 @@ SvgTextures::SvgTextures(SDL_Renderer* renderer, std::string artDir)
     : renderer_(renderer), artDir_(std::move(artDir)) {}
 
 SvgTextures::~SvgTextures() {
-  for (auto& [key, t] : textures_)
-    if (t) SDL_DestroyTexture(t);
+  for (auto& [key, s] : sources_)
+    for (auto& [step, r] : s.bySteps)
+      if (r.texture) SDL_DestroyTexture(r.texture);
 }
 
 int SvgTextures::scaleStep(float scale) {
@@ -88,11 +107,9 @@ int SvgTextures::scaleStep(float scale) {
 float SvgTextures::scaleOfStep(int step) { return std::exp2(static_cast<float>(step) / 4); }
 
 SvgTextures::Source& SvgTextures::source(const std::string& collection, const std::string& name) {
-  const std::string key = collection + "/" + name;
-  auto [it, fresh] = sources_.try_emplace(key);
-  Source& s = it->second;
-  if (!fresh) return s;
-  const std::string path = artDir_ + "/" + key + ".svg";
+  if (const auto it = sources_.find(std::tie(collection, name)); it != sources_.end()) return it->second;
+  Source& s = sources_.try_emplace({collection, name}).first->second;
+  const std::string path = artDir_ + "/" + collection + "/" + name + ".svg";
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
   bytes << in.rdbuf();
@@ -113,15 +130,22 @@ bool SvgTextures::naturalSize(const std::string& collection, const std::string& 
   return s.ok;
 }
 
-SDL_Texture* SvgTextures::texture(const std::string& collection, const std::string& name, float scale) {
+SDL_Texture* SvgTextures::texture(const std::string& collection, const std::string& name, float scale,
+                                  bool* opaque) {
   Source& s = source(collection, name);
   if (!s.ok) return nullptr;
   // Never more texels than a texture can hold, whatever the zoom.
   const float largest = std::max(s.size.x, s.size.y);
   int step = scaleStep(scale);
   while (step > kMinStep && largest * scaleOfStep(step) > kMaxTextureSide) --step;
-  auto [it, fresh] = textures_.try_emplace({collection + "/" + name, step}, nullptr);
-  if (!fresh) return it->second;
+  auto it = s.bySteps.find(step);
+  if (it == s.bySteps.end()) it = s.bySteps.emplace(step, rasterise(s, collection, name, step)).first;
+  if (opaque) *opaque = it->second.opaque;
+  return it->second.texture;
+}
+
+SvgTextures::Raster SvgTextures::rasterise(Source& s, const std::string& collection, const std::string& name,
+                                           int step) {
   const float k = scaleOfStep(step);
   const int w = std::max(1, static_cast<int>(std::ceil(s.size.x * k)));
   const int h = std::max(1, static_cast<int>(std::ceil(s.size.y * k)));
@@ -131,16 +155,17 @@ SDL_Texture* SvgTextures::texture(const std::string& collection, const std::stri
   if (!surface) {
     std::fprintf(stderr, "art unreadable: %s/%s (%s)\n", collection.c_str(), name.c_str(), IMG_GetError());
     s.ok = false;
-    return nullptr;
+    return {};
   }
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  Raster r;
+  r.opaque = fullyOpaque(surface);
+  r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
-  if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  if (r.texture) {
+    SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);
   }
-  it->second = t;
-  return t;
+  return r;
 }
 
 }  // namespace zb::sdl
