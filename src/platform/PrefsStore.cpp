@@ -72,6 +72,9 @@ Opened openAndCheck(const std::string& target) {
     return o;
   };
   if (rc != SQLITE_OK) return bad(rc, "cannot open preferences");
+  // Until the file has passed its check, closing must not fold the journal into it: a damaged
+  // database goes aside as it was found, its journal beside it.
+  sqlite3_db_config(o.db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   // A second copy of the game may hold the file for a moment.
   sqlite3_busy_timeout(o.db, 2000);
 
@@ -169,6 +172,8 @@ bool PrefsStore::openFile(const std::string& path) {
     if (o.result == OpenResult::Ok) {
       db_ = o.db;
       if (prepare()) {
+        // A sound store: closing may fold the journal in again.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         path_ = path;
         return true;
       }

@@ -332,4 +332,89 @@ TEST(PrefsStoreFile, OpenPreferencesMakesTheDataDirAndUsesTheWriteAheadJournal) 
   zb::Preferences().openMemory();  // leave the global as other tests expect it
 }
 
+// A store whose writes were committed into the journal by a process that was then killed, so
+// the journal is still beside the database when the next process opens it.
+void leaveCommittedJournal(const std::string& path) {
+  pid_t child = fork();
+  if (child == 0) {
+    PrefsStore s;
+    if (!s.openFile(path)) _exit(3);
+    s.setInt("coin", 1);
+    s.setString("lan", "kor");
+    kill(getpid(), SIGKILL);
+    _exit(4);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+}
+
+// Journal files beside the database: junk in them is no reason to lose the saved game, and the
+// journal of a damaged database goes aside with it, never into the fresh one.
+TEST(PrefsStoreFile, JournalFilesBesideTheDatabase) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    bool movedAside;
+    int coin;  // read back from the store after opening
+    const char* lan;
+  };
+  const Case cases[] = {
+      {"a committed journal", [](const std::string& p) { leaveCommittedJournal(p); }, false, 1,
+       "kor"},
+      {"junk in the journal",
+       [](const std::string& p) {
+         {
+           PrefsStore s;
+           ASSERT_TRUE(s.openFile(p));
+           s.setInt("coin", 1);
+         }
+         writeFile(p + "-wal", std::string(5000, '\x33'));
+       },
+       false, 1, ""},
+      {"junk in the shared index",
+       [](const std::string& p) {
+         leaveCommittedJournal(p);
+         writeFile(p + "-shm", std::string(32768, '\x77'));
+       },
+       false, 1, "kor"},
+      // Only the last commit, whose frame was cut, is lost.
+      {"a committed journal cut inside its last frame",
+       [](const std::string& p) {
+         leaveCommittedJournal(p);
+         fs::resize_file(p + "-wal", fs::file_size(p + "-wal") - 100);
+       },
+       false, 1, ""},
+      {"a damaged database with its journal",
+       [](const std::string& p) {
+         leaveCommittedJournal(p);
+         writeFile(p, std::string(4096 * 3, '\x5a'));
+       },
+       true, 0, ""},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite3");
+    c.make(path);
+    const std::string database = readFile(path), journal = readFile(path + "-wal");
+    PrefsStore s;
+    EXPECT_TRUE(s.openFile(path)) << c.name << ": " << s.lastError();
+    EXPECT_EQ(s.movedAsideTo().empty(), !c.movedAside) << c.name;
+    EXPECT_EQ(s.getInt("coin", 0), c.coin) << c.name;
+    EXPECT_EQ(s.getString("lan", ""), c.lan) << c.name;
+    if (c.movedAside) {
+      EXPECT_EQ(s.count(), 0) << c.name;
+      EXPECT_TRUE(readFile(path + ".damaged-1") == database)
+          << c.name << ": the database is kept as it was found";
+      EXPECT_TRUE(readFile(path + ".damaged-1-wal") == journal)
+          << c.name << ": the journal goes aside with its database";
+    }
+    s.setInt("coin", 9);
+    PrefsStore again;
+    ASSERT_TRUE(again.openFile(path)) << c.name;
+    EXPECT_EQ(again.getInt("coin", 0), 9) << c.name;
+  }
+}
+
 }  // namespace
