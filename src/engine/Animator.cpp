@@ -118,9 +118,19 @@ bool readClip(const json& c, const std::string& where, Animator::Clip& clip, std
     }
   }
   if (clip.name.empty()) return fail(error, where + "/name", "a clip needs a name");
-  for (auto& t : clip.tracks)
+  for (auto& t : clip.tracks) {
     std::stable_sort(t.keys.begin(), t.keys.end(),
                      [](const Animator::Key& a, const Animator::Key& b) { return a.t < b.t; });
+    for (const Animator::Key& k : t.keys) {
+      t.hasPos = t.hasPos || k.pos;
+      t.posHasZ = t.posHasZ || (k.pos && k.posHasZ);
+      t.hasRot = t.hasRot || k.rot;
+      t.hasScale = t.hasScale || k.scale;
+      t.hasColor = t.hasColor || k.color;
+      t.hasSprite = t.hasSprite || k.sprite;
+      t.hasActive = t.hasActive || k.active;
+    }
+  }
   std::stable_sort(clip.events.begin(), clip.events.end(),
                    [](const Animator::Event& a, const Animator::Event& b) { return a.t < b.t; });
   return true;
@@ -145,15 +155,29 @@ std::optional<T> sample(const std::vector<Animator::Key>& keys, float t, Get get
 }
 
 // A property that switches at its keys: the last key at or before t (the first before any).
-template <class T, class Get>
-std::optional<T> step(const std::vector<Animator::Key>& keys, float t, Get get) {
-  std::optional<T> value;
+template <class Get>
+const Animator::Key* step(const std::vector<Animator::Key>& keys, float t, Get get) {
+  const Animator::Key* value = nullptr;
   for (const auto& k : keys) {
     if (!get(k)) continue;
-    if (k.t <= t || !value) value = *get(k);
+    if (k.t <= t || !value) value = &k;
     if (k.t > t) break;
   }
   return value;
+}
+
+// Whether `target` is still what `path` names from `from`: each name on the way up matches.
+bool stillNamed(const SceneObject* target, std::string_view path, const SceneObject* from) {
+  const SceneObject* at = target;
+  while (!path.empty()) {
+    const auto slash = path.rfind('/');
+    const std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
+    if (part.empty()) continue;
+    if (!at || at->name != part) return false;
+    at = at->parent();
+  }
+  return at == from;
 }
 
 float lerpf(float a, float b, float u) { return a + (b - a) * u; }
@@ -218,6 +242,7 @@ bool Animator::setClips(std::string_view text, std::string* error) {
     clips.push_back(std::move(c));
   }
   clips_ = std::move(clips);
+  ++clipsVersion_;
   clipsJson_ = j.dump();
   fresh_ = true;
   return true;
@@ -254,16 +279,16 @@ const Animator::Clip* Animator::findClip(std::string_view name) const {
 }
 
 void Animator::Update() {
-  std::string want;
+  const std::string* want = nullptr;
   for (const Transition& t : transitions_)
     if (GetBool(t.param) == t.value) {
-      want = t.clip;
+      want = &t.clip;
       forced_.clear();
       break;
     }
-  if (want.empty()) want = forced_.empty() ? defaultClip : forced_;
-  if (want != current_) {
-    current_ = want;
+  if (!want) want = forced_.empty() ? &defaultClip : &forced_;
+  if (*want != current_) {
+    current_ = *want;
     clipTime_ = 0;
     fresh_ = true;
   }
@@ -281,11 +306,13 @@ void Animator::Update() {
   if (dt == 0) return;
   float from = clipTime_;
   float to = clipTime_ + dt;
+  const std::uint64_t clips = clipsVersion_;
   if (clip->loop) {
     if (to > clip->length) {
-      fireEvents(*clip, from, clip->length);
-      to = std::fmod(to, clip->length);
-      fireEvents(*clip, -1, to);
+      const float length = clip->length;
+      fireEvents(*clip, from, length);
+      to = std::fmod(to, length);
+      if (clipsVersion_ == clips) fireEvents(*clip, -1, to);
     } else {
       fireEvents(*clip, from, to);
     }
@@ -293,55 +320,87 @@ void Animator::Update() {
     to = std::min(to, clip->length);
     fireEvents(*clip, from, to);
   }
+  if (clipsVersion_ != clips) return;  // an event replaced the clips; the new ones pose next frame
   clipTime_ = to;
   // An event may have switched clips or removed parts; pose what is current now.
   if (const Clip* now = findClip(current_); now == clip) apply(*clip, clipTime_);
 }
 
 void Animator::fireEvents(const Clip& clip, float from, float to) {
-  const std::string clipName = clip.name;
-  for (std::size_t i = 0; i < clip.events.size(); ++i) {
-    const Event ev = clip.events[i];
-    if (ev.t > from && ev.t <= to) gameObject().callBound(ev.op, ev.arg);
-    if (current_ != clipName) return;  // the event changed the clip: stop with the old one
+  // An event may switch clips or replace the list under `clip`: copy what is read after it.
+  const std::uint64_t clips = clipsVersion_;
+  std::string clipName;
+  const std::size_t count = clip.events.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const Event& at = clip.events[i];
+    if (!(at.t > from && at.t <= to)) {
+      if (current_ != clip.name) return;
+      continue;
+    }
+    if (clipName.empty()) clipName = clip.name;
+    const Event ev = at;
+    gameObject().callBound(ev.op, ev.arg);
+    if (clipsVersion_ != clips || current_ != clipName) return;
   }
 }
 
+SceneObject* Animator::targetOf(const Clip& clip, std::size_t track) {
+  const std::uint64_t tree = scene().treeVersion();
+  if (targetsClip_ != &clip || targetsClipsVersion_ != clipsVersion_ || targetsTreeVersion_ != tree) {
+    targets_.assign(clip.tracks.size(), nullptr);
+    targetsClip_ = &clip;
+    targetsClipsVersion_ = clipsVersion_;
+    targetsTreeVersion_ = tree;
+  }
+  const std::string& path = clip.tracks[track].path;
+  if (path.empty()) return &gameObject();
+  // A path that named nothing is looked for again: a rename may have made it good.
+  SceneObject*& target = targets_[track];
+  if (!target || !stillNamed(target, path, &gameObject())) target = gameObject().Find(path);
+  return target;
+}
+
 void Animator::apply(const Clip& clip, float t) {
-  for (const Track& track : clip.tracks) {
-    SceneObject* target = track.path.empty() ? &gameObject() : gameObject().Find(track.path);
+  for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+    const Track& track = clip.tracks[i];
+    // Asked per track: SetActive below may run hooks that change the tree.
+    SceneObject* target = targetOf(clip, i);
     if (!target) continue;
     Transform& tr = target->transform();
-    auto pos = sample<Vec3>(track.keys, t, [](const Key& k) { return k.pos; },
-                            [](Vec3 a, Vec3 b, float u) {
-                              return Vec3{lerpf(a.x, b.x, u), lerpf(a.y, b.y, u), lerpf(a.z, b.z, u)};
-                            });
-    if (pos) {
-      const bool hasZ = std::any_of(track.keys.begin(), track.keys.end(),
-                                    [](const Key& k) { return k.pos && k.posHasZ; });
-      tr.localPosition = {pos->x, pos->y, hasZ ? pos->z : tr.localPosition.z};
-    }
-    if (auto rot = sample<float>(track.keys, t, [](const Key& k) { return k.rot; }, lerpf))
-      tr.localRotation = *rot;
-    if (auto scale = sample<Vec2>(track.keys, t, [](const Key& k) { return k.scale; },
-                                  [](Vec2 a, Vec2 b, float u) {
-                                    return Vec2{lerpf(a.x, b.x, u), lerpf(a.y, b.y, u)};
+    if (track.hasPos)
+      if (auto pos = sample<Vec3>(track.keys, t, [](const Key& k) { return k.pos; },
+                                  [](Vec3 a, Vec3 b, float u) {
+                                    return Vec3{lerpf(a.x, b.x, u), lerpf(a.y, b.y, u),
+                                                lerpf(a.z, b.z, u)};
                                   }))
-      tr.localScale = *scale;
-    if (auto color = sample<Color>(track.keys, t, [](const Key& k) { return k.color; },
-                                   [](Color a, Color b, float u) {
-                                     return Color{lerpf(a.r, b.r, u), lerpf(a.g, b.g, u),
-                                                  lerpf(a.b, b.b, u), lerpf(a.a, b.a, u)};
-                                   })) {
-      if (auto* s = target->GetComponent<Sprite>())
-        s->color = *color;
-      else if (auto* l = target->GetComponent<Label>())
-        l->color = *color;
-    }
-    if (auto sprite = step<std::string>(track.keys, t, [](const Key& k) { return k.sprite; }))
-      if (auto* s = target->GetComponent<Sprite>()) s->sprite = *sprite;
-    if (auto active = step<bool>(track.keys, t, [](const Key& k) { return k.active; }))
-      target->SetActive(*active);
+        tr.localPosition = {pos->x, pos->y, track.posHasZ ? pos->z : tr.localPosition.z};
+    if (track.hasRot)
+      if (auto rot = sample<float>(track.keys, t, [](const Key& k) { return k.rot; }, lerpf))
+        tr.localRotation = *rot;
+    if (track.hasScale)
+      if (auto scale = sample<Vec2>(track.keys, t, [](const Key& k) { return k.scale; },
+                                    [](Vec2 a, Vec2 b, float u) {
+                                      return Vec2{lerpf(a.x, b.x, u), lerpf(a.y, b.y, u)};
+                                    }))
+        tr.localScale = *scale;
+    if (track.hasColor)
+      if (auto color = sample<Color>(track.keys, t, [](const Key& k) { return k.color; },
+                                     [](Color a, Color b, float u) {
+                                       return Color{lerpf(a.r, b.r, u), lerpf(a.g, b.g, u),
+                                                    lerpf(a.b, b.b, u), lerpf(a.a, b.a, u)};
+                                     })) {
+        if (auto* s = target->GetComponent<Sprite>())
+          s->color = *color;
+        else if (auto* l = target->GetComponent<Label>())
+          l->color = *color;
+      }
+    if (track.hasSprite)
+      if (const Key* k = step(track.keys, t, [](const Key& k) { return k.sprite.has_value(); }))
+        if (auto* s = target->GetComponent<Sprite>(); s && s->sprite != *k->sprite)
+          s->sprite = *k->sprite;
+    if (track.hasActive)
+      if (const Key* k = step(track.keys, t, [](const Key& k) { return k.active.has_value(); }))
+        target->SetActive(*k->active);
   }
 }
 

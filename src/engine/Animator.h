@@ -63,6 +63,9 @@ class Animator : public Component {
   struct Track {
     std::string path;
     std::vector<Key> keys;  // by time
+    // Which properties some key sets, so a frame samples only those.
+    bool hasPos = false, posHasZ = false, hasRot = false, hasScale = false, hasColor = false,
+         hasSprite = false, hasActive = false;
   };
   struct Event {
     float t = 0;
@@ -89,6 +92,10 @@ class Animator : public Component {
   const Clip* findClip(std::string_view name) const;
   void apply(const Clip& clip, float t);
   void fireEvents(const Clip& clip, float from, float to);
+  // The object a track of the clip moves (nullptr if its path names nothing). A found one is
+  // kept while the clip, the clip list and the tree stay the same and the names on its path
+  // still match.
+  SceneObject* targetOf(const Clip& clip, std::size_t track);
 
   std::vector<Clip> clips_;
   std::vector<Transition> transitions_;
@@ -99,6 +106,11 @@ class Animator : public Component {
   std::string forced_;  // a clip Play asked for, kept while the transitions pick nothing else
   float clipTime_ = 0;
   bool fresh_ = true;   // the current clip has not been posed yet
+  std::uint64_t clipsVersion_ = 0;  // moves on when the clip list is replaced
+  const Clip* targetsClip_ = nullptr;
+  std::uint64_t targetsClipsVersion_ = 0;
+  std::uint64_t targetsTreeVersion_ = 0;
+  std::vector<SceneObject*> targets_;
 
   friend struct AnimatorFields;
 };

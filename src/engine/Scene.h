@@ -15,6 +15,7 @@
 // render (buildDrawList) is the caller's, after step.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,6 +146,9 @@ class Scene {
                                    std::optional<std::string_view> arg = std::nullopt) const;
   // The object the pointer went down on and has not been released from, if any.
   SceneObject* pressedObject() const;
+  // Moves on whenever an object or a component is added, removed or moved in the tree: a
+  // pointer found by a search stays good while this stays the same.
+  std::uint64_t treeVersion() const { return treeVersion_; }
   void buildDrawList(DrawList& out) const;
 
  private:
@@ -162,7 +166,10 @@ class Scene {
   template <class F>
   void forEachLive(F&& f);
   const std::vector<Component*>& liveComponents();
-  void treeChanged() { orderDirty_ = true; }
+  void treeChanged() {
+    orderDirty_ = true;
+    ++treeVersion_;
+  }
   std::unique_ptr<SceneObject> detach(SceneObject& object);
   void runDestroyQueue();
 
@@ -194,6 +201,7 @@ class Scene {
   std::vector<Component*> ticking_;
   std::vector<Collider*> colliders_;
   bool orderDirty_ = true;
+  std::uint64_t treeVersion_ = 0;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait
   float smoothedDt_ = -1;
 

@@ -106,6 +106,78 @@ TEST_F(Animation, PlayForcesClipUntilATransitionPicksAnother) {
   EXPECT_EQ(anim->clipTime(), 0);
 }
 
+TEST_F(Animation, TracksFollowTheObjectTheirPathNamesNow) {
+  // After the first pose the tree changes; five frames later the track must have turned the
+  // object "wheel" names then, and left the old one where it was.
+  struct Case {
+    const char* what;
+    SceneObject* (*change)(Scene&, SceneObject* hero);  // answers the object to turn
+    bool oldGone;
+  } cases[] = {
+      {"renamed away, a new one added", [](Scene& s, SceneObject* hero) {
+         hero->child("wheel")->name = "old";
+         return s.createObject("wheel", hero);
+       }, false},
+      {"names swapped, nothing added", [](Scene&, SceneObject* hero) {
+         hero->child("wheel")->name = "old";
+         SceneObject* body = hero->child("body");
+         body->name = "wheel";
+         return body;
+       }, false},
+      {"removed, a new one added", [](Scene& s, SceneObject* hero) {
+         s.Destroy(hero->child("wheel"));  // it goes at the end of the next frame
+         return s.createObject("wheel", hero);
+       }, true},
+      {"moved away, another moved in", [](Scene& s, SceneObject* hero) {
+         hero->child("wheel")->setParent(nullptr);
+         SceneObject* other = s.createObject("wheel");
+         other->setParent(hero);
+         return other;
+       }, false},
+  };
+  for (const Case& c : cases) {
+    scene.clear();
+    SetUp();
+    frames(1);
+    SceneObject* old = hero->child("wheel");
+    old->transform().localRotation = 7;
+    SceneObject* now = c.change(scene, hero);
+    frames(5);
+    EXPECT_NEAR(now->transform().localRotation, -180, 1e-3) << c.what;
+    if (!c.oldGone) {
+      EXPECT_EQ(old->transform().localRotation, 7) << c.what;
+    }
+  }
+}
+
+TEST_F(Animation, APathThatNamedNothingIsTriedAgain) {
+  hero->child("wheel")->name = "spare";
+  frames(3);
+  hero->child("spare")->name = "wheel";
+  frames(5);  // 0.7 s into the loop
+  EXPECT_NEAR(hero->child("wheel")->transform().localRotation, -252, 1e-2);
+}
+
+TEST_F(Animation, AnEventThatReplacesTheClipsIsSafe) {
+  struct Swapper : Component {
+    const char* className() const override { return "Swapper"; }
+    const OpList& ops() const override {
+      static const OpList list = OpTable<Swapper>().add("Ping", &Swapper::Ping).list();
+      return list;
+    }
+    void Ping() {
+      gameObject().GetComponent<Animator>()->setClips(
+          R"([{"name": "ride", "length": 2, "keys": [{"t": 0, "rot": 90}]}])");
+    }
+  };
+  hero->AddComponent<Swapper>();
+  anim->SetBool("ride", true);
+  frames(5);  // the Ping at 0.3 s swaps the clips mid-play
+  EXPECT_EQ(anim->currentClip(), "ride");
+  frames(1);
+  EXPECT_EQ(hero->transform().localRotation, 90);
+}
+
 TEST_F(Animation, MalformedClipsAreRefusedWithTheirPlace) {
   struct Case {
     const char* json;
