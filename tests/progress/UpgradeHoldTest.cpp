@@ -22,7 +22,7 @@ const char* const kRich = "1000000000000000000000000000000";
 
 TEST_F(UpgradeTest, ATapBuysOnceOnTheRelease) {
   GameVar.COIN = 1000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   zb::SceneObject* button = ButtonFor("UpgradePop.button_1_down");
   ASSERT_NE(button, nullptr);
   const zb::Vec2 at = scene.screenRectOf(*button)->center();
@@ -50,7 +50,7 @@ TEST_F(UpgradeTest, AHoldRepeatsEveryTwentiethOfASecondFromAboutHalfASecond) {
     SCOPED_TRACE(c.seconds);
     SetUp();
     GameVar.COIN = 1'000'000;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Hold("UpgradePop.button_2_down", c.seconds);
     EXPECT_EQ(GameVar.ZUR_HP_LV, 1 + c.purchases);
     // The repeats are silent; only the release's purchase plays "wear".
@@ -85,7 +85,7 @@ TEST_F(UpgradeTest, EveryBuyButtonThatRepeatsDoesSoAndTheSprintRubyButtonsDoNot)
     SetUp();
     GameVar.COIN = BigAmount::parseOr(kRich, 0);
     GameVar.GEM = 1000;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Hold(c.binding, 1.0);
     EXPECT_EQ(GameVar.*c.level, 1 + c.levels);
     EXPECT_EQ(Sounds(), Strings{"wear"});
@@ -95,7 +95,7 @@ TEST_F(UpgradeTest, EveryBuyButtonThatRepeatsDoesSoAndTheSprintRubyButtonsDoNot)
 
 TEST_F(UpgradeTest, HoldingWithTooLittleGoldRepeatsTheRefusal) {
   GameVar.COIN = 96;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   Hold("UpgradePop.button_1_down", 1.0);
   EXPECT_EQ(GameVar.ZUR_SPEED_LV, 1);
   EXPECT_EQ(GameVar.COIN, 96);
@@ -107,7 +107,7 @@ TEST_F(UpgradeTest, HoldingWithTooLittleGoldRepeatsTheRefusal) {
 
 TEST_F(UpgradeTest, RunningOutOfGoldDuringAHoldTurnsRepeatsIntoRefusals) {
   GameVar.COIN = 97 + 98 + 99;  // three levels
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   Hold("UpgradePop.button_1_down", 1.0);
   EXPECT_EQ(GameVar.ZUR_SPEED_LV, 4);
   EXPECT_EQ(GameVar.COIN, 0);
@@ -118,7 +118,7 @@ TEST_F(UpgradeTest, RunningOutOfGoldDuringAHoldTurnsRepeatsIntoRefusals) {
 
 TEST_F(UpgradeTest, ReleasingOffTheButtonStillEndsTheHold) {
   GameVar.COIN = 1'000'000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   zb::SceneObject* button = ButtonFor("UpgradePop.button_3_down");
   ASSERT_NE(button, nullptr);
   const zb::Vec2 at = scene.screenRectOf(*button)->center();
@@ -139,7 +139,7 @@ TEST_F(UpgradeTest, ReleasingOffTheButtonStillEndsTheHold) {
 
 TEST_F(UpgradeTest, ClosingThePopupDuringAHoldStopsTheRepeats) {
   GameVar.COIN = 1'000'000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   zb::SceneObject* button = ButtonFor("UpgradePop.button_2_down");
   ASSERT_NE(button, nullptr);
   const zb::Vec2 at = scene.screenRectOf(*button)->center();
@@ -157,7 +157,7 @@ TEST_F(UpgradeTest, ClosingThePopupDuringAHoldStopsTheRepeats) {
 
 TEST_F(UpgradeTest, AHoldRaisesHpAndRefreshesTheRideDisplay) {
   GameVar.COIN = 1'000'000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   Hold("UpgradePop.button_2_down", 0.6);  // three levels: +1, +2, +2
   EXPECT_EQ(GameVar.base_hp, 154);
   EXPECT_EQ(GameVar.total_hp, 154);
@@ -173,7 +173,7 @@ TEST_F(UpgradeTest, AHoldRaisesHpAndRefreshesTheRideDisplay) {
 
 TEST_F(UpgradeTest, AHoldButtonThatIsNotInteractableSendsNothing) {
   GameVar.COIN = 1000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   zb::SceneObject* button = ButtonFor("UpgradePop.button_1_down");
   ASSERT_NE(button, nullptr);
   const zb::Vec2 at = scene.screenRectOf(*button)->center();
@@ -189,7 +189,7 @@ TEST_F(UpgradeTest, AHoldButtonThatIsNotInteractableSendsNothing) {
 
 TEST_F(UpgradeTest, ClickingAHoldButtonByNameIsATap) {
   GameVar.COIN = 1000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   zb::SceneObject* button = ButtonFor("UpgradePop.button_1_down");
   ASSERT_NE(button, nullptr);
   std::string result;

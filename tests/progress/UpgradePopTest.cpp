@@ -52,14 +52,14 @@ TEST_F(UpgradeTest, AFreshRecordShowsLevelOneLinesAndTheirPrices) {
     SCOPED_TRACE(std::string(c.lan) + " " + c.text);
     SetUp();
     GameVar.lan = c.lan;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     EXPECT_EQ(Text(pop->*c.label), c.text);
     TearDown();
   }
 }
 
 TEST_F(UpgradeTest, FreshPricesAreTheMemoriesPlusOneStep) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   const std::vector<BigAmount> want = {97, 97, 97, 5001, 5001};
   const std::vector<BigAmount> got = {pop->upgrade_1_price, pop->upgrade_2_price,
                                       pop->upgrade_3_price, pop->upgrade_4_price,
@@ -79,7 +79,7 @@ TEST_F(UpgradeTest, TheDistanceIsRoundedToThreeDecimalsTiesToEven) {
       {2.5f, "거리:2.5m"},       {3.0f, "거리:3m"},         {0.0004f, "거리:0m"},
       {1.0f / 3, "거리:0.333m"}, {1234567.0f, "거리:1234567m"},
   };
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   for (const RoundCase& c : cases) {
     SCOPED_TRACE(c.distance);
     GameVar.base_speed = c.base_speed;
@@ -115,7 +115,7 @@ TEST_F(UpgradeTest, EffectLabelsFollowTheLevels) {
       {&GameVarRecord::ZUR_SPRINT_RATE_LV, 45, &UpgradePop::lv_5_5_txt, "5.5%"},
       {&GameVarRecord::ZUR_SPRINT_RATE_LV, 45, &UpgradePop::lv_5_txt, "스프린트 확률 Lv.45"},
   };
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   for (const LevelTextCase& c : cases) {
     SCOPED_TRACE(c.text);
     GameVar = GameVarRecord{};
@@ -165,7 +165,7 @@ TEST_F(UpgradeTest, GoldPurchasesStopAtTheirLimitsAndWhenGoldIsShort) {
     GameVar.*c.level = c.from;
     const BigAmount coin = BigAmount::parseOr(c.coin, 0);
     GameVar.COIN = coin;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     const std::string op = "button_" + std::to_string(c.line) + "_system";
     const BigAmount price = c.line == 1   ? pop->upgrade_1_price
                             : c.line == 2 ? pop->upgrade_2_price
@@ -186,7 +186,7 @@ TEST_F(UpgradeTest, GoldPurchasesStopAtTheirLimitsAndWhenGoldIsShort) {
 
 TEST_F(UpgradeTest, AGoldPurchaseAppliesItsEffectAndShowsTheNewAmounts) {
   GameVar.COIN = 20000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   pop->button_1_system();
   EXPECT_FLOAT_EQ(GameVar.base_speed, 1.081f + 0.002853f);
   EXPECT_EQ(GameVar.zur_speed_big_total, 1);
@@ -220,7 +220,7 @@ TEST_F(UpgradeTest, AGoldPurchaseAppliesItsEffectAndShowsTheNewAmounts) {
 // A purchase made before the popup was ever shown pays the real price, not the empty field.
 TEST_F(UpgradeTest, APurchaseBeforeTheFirstShowingPaysTheRealPrice) {
   GameVar.COIN = 1000;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   hub->x_upgrade();
   scene.clear();
   std::vector<zb::SceneObject*> roots;
@@ -256,7 +256,7 @@ TEST_F(UpgradeTest, RubiesOnLinesOneToThreeAddThreeLevelsAsThreeGoldPurchasesWou
       SetUp();
       GameVar.*l.level = from;
       GameVar.COIN = 1'000'000'000;
-      Open();
+      ASSERT_NO_FATAL_FAILURE(Open());
       for (int i = 0; i < 3; ++i) pop->call("button_" + std::to_string(l.n) + "_system");
       const GameVarRecord byGold = GameVar;
       TearDown();
@@ -264,7 +264,7 @@ TEST_F(UpgradeTest, RubiesOnLinesOneToThreeAddThreeLevelsAsThreeGoldPurchasesWou
       SetUp();
       GameVar.*l.level = from;
       GameVar.GEM = 25;
-      Open();
+      ASSERT_NO_FATAL_FAILURE(Open());
       pop->call("button_" + std::to_string(l.n) + "_gem");
       EXPECT_EQ(GameVar.GEM, 15);
       EXPECT_EQ(GameVar.*l.level, from + 3);
@@ -287,7 +287,7 @@ TEST_F(UpgradeTest, RubiesStillRaiseSpeedAboveTheGoldLimit) {
   GameVar.ZUR_SPEED_LV = 90000;
   GameVar.COIN = 1'000'000'000;
   GameVar.GEM = 10;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   pop->button_1_system();
   EXPECT_EQ(GameVar.ZUR_SPEED_LV, 90000);
   EXPECT_EQ(Message(), "업그레이드 한계");
@@ -327,7 +327,7 @@ TEST_F(UpgradeTest, RubiesOnTheSprintLinesBuyOneLevelUpToTheirOwnLimits) {
     SetUp();
     GameVar.*c.level = c.from;
     GameVar.GEM = c.gem;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     pop->call("button_" + std::to_string(c.line) + "_gem");
     EXPECT_EQ(GameVar.*c.level, c.to);
     const bool bought = std::string(c.message).empty();
@@ -342,7 +342,7 @@ TEST_F(UpgradeTest, RubiesOnTheSprintLinesBuyOneLevelUpToTheirOwnLimits) {
 TEST_F(UpgradeTest, ARubyLevelOfTheSprintLinesLeavesThePriceMemory) {
   GameVar.ZUR_SPRINT_TIME_LV = 44;
   GameVar.GEM = 10;
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   EXPECT_EQ(pop->upgrade_4_price, 5001);
   pop->button_4_gem();
   EXPECT_EQ(GameVar.ZUR_SPRINT_TIME_LV, 45);
@@ -356,7 +356,7 @@ TEST_F(UpgradeTest, TheSprintDurationReachesTwoHundredTwentyOnlyWithGold) {
   GameVar.ZUR_SPRINT_TIME_LV = 149;
   GameVar.GEM = 1000;
   GameVar.COIN = BigAmount::parseOr("1000000000000000000000000", 0);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   for (int i = 0; i < 5; ++i) pop->button_4_gem();
   EXPECT_EQ(GameVar.ZUR_SPRINT_TIME_LV, 150);
   EXPECT_EQ(GameVar.GEM, 990);
@@ -369,7 +369,7 @@ TEST_F(UpgradeTest, TheSprintDurationReachesTwoHundredTwentyOnlyWithGold) {
 
 TEST_F(UpgradeTest, BuyingSpeedUpFromLevelOnePricesTheFourHundredthLevelAt4384) {
   GameVar.COIN = BigAmount::parseOr("100000000", 0);
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   while (GameVar.ZUR_SPEED_LV < 399) {
     const BigAmount before = pop->upgrade_1_price;
     pop->button_1_system();
@@ -397,7 +397,7 @@ TEST_F(UpgradeTest, ClosingWithTheCloseButtonSavesAndPaysTheTutorialRewardOnce) 
     GameVar.ZUR_SPEED_LV = c.level;
     GameVar.COIN = 100000;
     GameVar.GEM = 5;
-    Open();
+    ASSERT_NO_FATAL_FAILURE(Open());
     Press("UpgradePop.button_1_down");  // one level: 99 gives nothing, 100 the reward
     Press("UIManager.x_upgrade");
     EXPECT_FALSE(hub->UpgradePop->activeSelf());
