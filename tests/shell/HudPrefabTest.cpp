@@ -2,6 +2,7 @@
 // button, driven through real presses where a press is what the player does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "HubFixture.h"
 #include "engine/Button.h"
 #include "engine/Input.h"
+#include "engine/RichText.h"
 #include "engine/Sprite.h"
 #include "platform/ExternalLink.h"
 #include "platform/Leaderboard.h"
 #include "run/Deokki.h"
+#include "shell/CaptionPlate.h"
 #include "shell/CtrExit.h"
 
 namespace {
@@ -73,6 +76,42 @@ TEST_F(HudPrefabTest, EveryHudButtonShowsAnIconAndACaption) {
     EXPECT_FALSE(txt->GetComponent<zb::Label>()->text.empty()) << o.name;
   }
   EXPECT_EQ(hudButtons, 16) << "one button per caption";
+}
+
+// English captions with a line break ("My\nInfo") spilled out of their one-line plates, under
+// the next button. Plates grow upward to hold every line, and shrink back for one.
+TEST_F(HudPrefabTest, CaptionPlatesHoldEveryLineAndKeepTheirLowerEdge) {
+  for (const char* lan : {"eng", "jap", "kor"}) {
+    SCOPED_TRACE(lan);
+    SetUp();
+    GameVar.lan = "eng";  // built in English, then switched: the plates follow the texts
+    Build();
+    GameVar.lan = lan;
+    hub->SetTranslate_UI();
+    Frames(1);
+    auto plates = scene.FindObjectsOfType<CaptionPlate>(true);
+    ASSERT_EQ(plates.size(), 16u) << "one per HUD button";
+    bool sawTwoLines = false;
+    for (CaptionPlate* p : plates) {
+      const zb::SceneObject& o = p->gameObject();
+      ASSERT_NE(p->label, nullptr) << o.path();
+      const auto* sprite = o.GetComponent<zb::Sprite>();
+      const auto lines = zb::parseRichText(p->label->text, p->label->size, p->label->color);
+      float textHeight = 0;
+      for (const zb::TextLine& line : lines) {
+        float size = p->label->size;
+        for (const zb::TextRun& run : line.runs) size = std::max(size, run.size);
+        textHeight += size * p->lineSpacing;
+      }
+      sawTwoLines = sawTwoLines || lines.size() > 1;
+      const float y = o.transform().localPosition.y;
+      EXPECT_GE(sprite->height, textHeight) << o.path() << ": " << p->label->text;
+      EXPECT_FLOAT_EQ(y - sprite->height / 2, -100) << o.path() << ": the lower edge moved";
+      EXPECT_FLOAT_EQ(p->label->transform().localPosition.y, y) << o.path() << ": text off its plate";
+    }
+    EXPECT_EQ(sawTwoLines, std::string(lan) == "eng");
+    TearDown();
+  }
 }
 
 struct OpenerCase {

@@ -1,0 +1,48 @@
+#include "shell/CaptionPlate.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Label.h"
+#include "engine/ObjectRef.h"
+#include "engine/RichText.h"
+#include "engine/SceneObject.h"
+#include "engine/Sprite.h"
+
+ZB_REGISTER_COMPONENT(CaptionPlate);
+
+const zb::FieldList& CaptionPlate::fields() const {
+  static const zb::FieldList list = zb::FieldTable<CaptionPlate>()
+      .addRef("label", &CaptionPlate::label)
+      .add("lineSpacing", &CaptionPlate::lineSpacing)
+      .list();
+  return list;
+}
+
+void CaptionPlate::Awake() {
+  plate_ = gameObject().GetComponent<zb::Sprite>();
+  if (plate_) baseHeight_ = plate_->height;
+  basePlateY_ = transform().localPosition.y;
+  if (label) baseLabelY_ = label->transform().localPosition.y;
+  Fit();
+}
+
+void CaptionPlate::Update() {
+  if (label && label->text != fitted_) Fit();
+}
+
+void CaptionPlate::Fit() {
+  if (!label || !plate_ || baseHeight_ <= 0) return;
+  fitted_ = label->text;
+  // How much taller the text is than one line at the caption's own size.
+  float textHeight = 0;
+  for (const zb::TextLine& line : zb::parseRichText(label->text, label->size, label->color)) {
+    float size = line.runs.empty() ? label->size : 0;
+    for (const zb::TextRun& run : line.runs) size = std::max(size, run.size);
+    textHeight += size * lineSpacing;
+  }
+  const float extra = std::max(0.f, textHeight - label->size * lineSpacing);
+  plate_->height = baseHeight_ + extra;
+  transform().localPosition.y = basePlateY_ + extra / 2;
+  label->transform().localPosition.y = baseLabelY_ + extra / 2;
+}
