@@ -81,3 +81,21 @@ for d_,c in (('M62 52 L96 146 L130 52','#3f7fd9'),('M236 62 C222 46 180 48 180 7
 write('ui','vs_badge',300,200,b)
 # small dark plate for a caption under a HUD button
 write('ui','caption_plate',160,40,R(3,6,154,32,16,'#1a100a',0,op=0.3)+R(3,3,154,32,16,'#2a1f1a',4,'#ffd27a',op=0.88)+R(3,3,154,32,16,'none',4,'#ffd27a'))
+# language badges for the settings popup (kor / jap / eng), rounded flags
+def flag(body,gid):
+    return R(4,4,112,76,14,'#ffffff',0)+body+R(4,4,112,76,14,'none',5)
+# Korea: taegeuk in the middle, four trigrams in the corners
+tg=G(P('M-20 0 A20 20 0 0 1 20 0 A10 10 0 0 1 0 0 A10 10 0 0 0 -20 0 Z','#d8283a',0)+P('M-20 0 A20 20 0 0 0 20 0 A10 10 0 0 1 0 0 A10 10 0 0 0 -20 0 Z','#2f4fb0',0),'translate(60 42) rotate(33)')
+def tri(cx,cy,rot,pattern):
+    g=''
+    for i,p_ in enumerate(pattern):
+        y=-8+i*8
+        g+=R(-12,y-2.5,24,5,0,'#2a1f1a',0) if p_=='1' else R(-12,y-2.5,10,5,0,'#2a1f1a',0)+R(2,y-2.5,10,5,0,'#2a1f1a',0)
+    return G(g,f'translate({cx} {cy}) rotate({rot})')
+kor=tg+tri(26,20,-57,'111')+tri(94,64,-57,'000')+tri(94,20,57,'010')+tri(26,64,57,'101')
+write('ui','lang_kor',120,84,flag(kor,'k'))
+write('ui','lang_jap',120,84,flag(C(60,42,22,'#d8283a',0),'j'))
+uk=R(4,4,112,76,14,'#2f4fb0',0)
+uk+=pl('M12 9 L108 75 M108 9 L12 75',14,'#ffffff',cap='butt')+pl('M12 9 L108 75 M108 9 L12 75',5,'#d8283a',cap='butt')
+uk+=R(4,32,112,20,0,'#ffffff',0)+R(50,4,20,76,0,'#ffffff',0)+R(4,36,112,12,0,'#d8283a',0)+R(54,4,12,76,0,'#d8283a',0)
+write('ui','lang_eng',120,84,flag(uk,'e'))
