@@ -1,5 +1,5 @@
-// The HUD with the upgrade popup in a small scene (a stand-in for the ride managers and the
-// hero): a fresh record, an empty preferences store, the sounds played recorded, and presses
+// The game's HUD, upgrade popup included, in a small scene (stand-ins for the ride managers and
+// the hero): a fresh record, an empty preferences store, the sounds played recorded, and presses
 // that go through the scene's hit testing like a finger.
 #pragma once
 
