@@ -372,16 +372,28 @@ const std::vector<Component*>& Scene::liveComponents() {
     order_.clear();
     ticking_.clear();
     colliders_.clear();
-    forEachObject([&](SceneObject& o) {
-      for (const auto& c : o.components_) {
-        order_.push_back(c.get());
-        if (c->ticks_) ticking_.push_back(c.get());
-        if (auto* col = componentCast<Collider>(c.get())) colliders_.push_back(col);
-      }
-    });
+    colliderCanvases_.clear();
+    std::vector<Canvas*> canvasesAbove;
+    for (const auto& r : roots_) listComponents(*r, canvasesAbove);
     orderDirty_ = false;
   }
   return order_;
+}
+
+void Scene::listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove) {
+  Canvas* canvas = o.GetComponent<Canvas>();  // the first one, as underCanvas asks
+  if (canvas) canvasesAbove.push_back(canvas);
+  for (const auto& c : o.components_) {
+    order_.push_back(c.get());
+    if (c->ticks_) ticking_.push_back(c.get());
+    if (auto* col = componentCast<Collider>(c.get())) {
+      const auto begin = static_cast<std::uint32_t>(colliderCanvases_.size());
+      colliderCanvases_.insert(colliderCanvases_.end(), canvasesAbove.begin(), canvasesAbove.end());
+      colliders_.push_back({col, begin, static_cast<std::uint32_t>(colliderCanvases_.size())});
+    }
+  }
+  for (const auto& ch : o.children_) listComponents(*ch, canvasesAbove);
+  if (canvas) canvasesAbove.pop_back();
 }
 
 template <class F>
@@ -426,7 +438,9 @@ void Scene::step(float dt) {
   // Components that join during this frame wait for the next one.
   liveComponents();
   const std::vector<Component*> frame = ticking_;
-  const std::vector<Collider*> frameColliders = colliders_;
+  const std::vector<TriggerContacts::Candidate> frameColliders = colliders_;
+  const std::vector<Canvas*> frameCanvases = colliderCanvases_;
+  const std::uint64_t listed = treeVersion_;
 
   input_.beginFrame();
   pointerEvents_->process(input_);
@@ -438,7 +452,7 @@ void Scene::step(float dt) {
       time_.fixedTime += time_.fixedDeltaTime;
       for (Component* c : frame)
         if (c->live_) c->FixedUpdate();
-      contacts_.step(frameColliders);
+      contacts_.step(frameColliders, treeVersion_ == listed ? &frameCanvases : nullptr);
     }
     time_.deltaTime = frameDt;
   }

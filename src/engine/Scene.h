@@ -35,6 +35,7 @@ namespace zb {
 
 class Button;
 class Camera;
+class Canvas;
 class Collider;
 class DrawList;
 class PrefabLibrary;
@@ -166,6 +167,7 @@ class Scene {
   template <class F>
   void forEachLive(F&& f);
   const std::vector<Component*>& liveComponents();
+  void listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove);
   void treeChanged() {
     orderDirty_ = true;
     ++treeVersion_;
@@ -199,7 +201,8 @@ class Scene {
   // when the tree changed.
   std::vector<Component*> order_;
   std::vector<Component*> ticking_;
-  std::vector<Collider*> colliders_;
+  std::vector<TriggerContacts::Candidate> colliders_;
+  std::vector<Canvas*> colliderCanvases_;
   bool orderDirty_ = true;
   std::uint64_t treeVersion_ = 0;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait

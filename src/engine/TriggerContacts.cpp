@@ -51,11 +51,19 @@ void tell(Collider& self, Collider& other, F hook) {
 }
 }  // namespace
 
-void TriggerContacts::step(const std::vector<Collider*>& colliders) {
+void TriggerContacts::step(const std::vector<Candidate>& colliders,
+                           const std::vector<Canvas*>* canvases) {
   boxes_.clear();
   bool anyTrigger = false;
-  for (Collider* c : colliders) {
-    if (!c->isActiveAndEnabled() || underCanvas(c->gameObject())) continue;
+  auto isUi = [&](const Candidate& cand) {
+    if (!canvases) return underCanvas(cand.collider->gameObject());
+    for (std::uint32_t i = cand.canvasBegin; i < cand.canvasEnd; ++i)
+      if ((*canvases)[i]->enabled()) return true;
+    return false;
+  };
+  for (const Candidate& cand : colliders) {
+    Collider* c = cand.collider;
+    if (!c->isActiveAndEnabled() || isUi(cand)) continue;
     boxes_.push_back({c, worldBounds(*c)});
     anyTrigger = anyTrigger || c->isTrigger;
   }

@@ -3,6 +3,7 @@
 // objects hear OnTriggerEnter2D / OnTriggerExit2D with the other collider.
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -10,12 +11,21 @@
 
 namespace zb {
 
+class Canvas;
 class Collider;
 
 class TriggerContacts {
  public:
-  // `colliders`: this frame's colliders in tree order (live or not).
-  void step(const std::vector<Collider*>& colliders);
+  // A collider and the first Canvas of each object from its own up to its root, as the range
+  // [canvasBegin, canvasEnd) of a list handed with it: it is a UI collider while one is enabled.
+  struct Candidate {
+    Collider* collider;
+    std::uint32_t canvasBegin = 0;
+    std::uint32_t canvasEnd = 0;
+  };
+  // `colliders`: this frame's colliders in tree order (live or not). `canvases` backs their
+  // ranges; nullptr when the tree has changed since they were listed, and the tree is asked.
+  void step(const std::vector<Candidate>& colliders, const std::vector<Canvas*>* canvases);
   // The collider is going away: its contacts end without a call.
   void forget(const Collider& collider);
   std::size_t contactCount() const { return touching_.size(); }

@@ -1,6 +1,8 @@
 // Trigger contacts between world colliders, at physics steps.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "Probe.h"
 #include "engine/Canvas.h"
 #include "engine/Collider.h"
@@ -120,6 +122,25 @@ TEST_F(Contacts, TreeChangesBetweenStepsAreSeen) {
     s.step(0.02f);
     EXPECT_EQ(logOf({"Enter", "Exit"}), c.after) << c.what;
   }
+}
+
+TEST_F(Contacts, AMoveWithinAFrameCountsAtItsNextStep) {
+  // Two physics steps in one frame; a physics hook moves the trigger under a canvas in the first.
+  struct Mover : Component {
+    const char* className() const override { return "Mover"; }
+    SceneObject* canvas = nullptr;
+    void FixedUpdate() override {
+      if (canvas) gameObject().setParent(std::exchange(canvas, nullptr));
+    }
+  };
+  SceneObject* canvas = scene.createObject("Canvas");
+  canvas->AddComponent<Canvas>();
+  body("a", 0, false);
+  body("b", 5, true)->AddComponent<Mover>();
+  physicsStep();
+  scene.find("b")->GetComponent<Mover>()->canvas = canvas;
+  scene.step(0.04f);
+  EXPECT_EQ(contacts(), (Log{"a:Enter b", "b:Enter a", "a:Exit b", "b:Exit a"}));
 }
 
 TEST_F(Contacts, RemovalOnContactIsSafe) {
