@@ -70,7 +70,7 @@ const DefaultRef kDefaultRefs[] = {
     {"exp_txt", "exp_txt", false},
     {"earn_txt", "earn_txt", false},
     {"distance_gage_txt", "distance_gage_txt", false},
-    {"Bolloc", "lap", false},
+    {"Bolloc", "distance_gage_txt", false},
     {"GoldFeverEffect", "GoldFeverEffect", false},
     {"BupumPop", "BupumPop", false},
 };

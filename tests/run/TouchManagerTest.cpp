@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RideScene.h"
+#include "engine/Sprite.h"
 
 using ride_test::RideScene;
 
@@ -306,6 +307,27 @@ TEST(LapTest, ALapOvershootPaysOneLapAndRestartsAtZero) {
   EXPECT_EQ(r.touch->earn_txt->text, "+" + GameVar.GetGoldText(7));
   EXPECT_EQ(r.touch->exp_txt->text, "+3");
   EXPECT_TRUE(r.touch->earn_txt->gameObject().activeSelf());
+}
+
+TEST(LapTest, ThePayoutBumpsKeepTheLapIconAndThePopsOnScreen) {
+  RideScene r;
+  GameVar.zur_speed_big_total = BigAmount::parseOr("1000000000000", 0);
+  GameVar.total_earn_gold = BigAmount::parseOr("123456789", 0);
+  r.touch->STOP = false;
+  r.touch->grow_distance();
+  r.run(0.1);  // the bumps at their largest
+  zb::SceneObject* icon = r.object("/HUD/Canvas_obj/RideHUD/lap/icon");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_GE(r.scene.objectToScreen(*icon).tx, 24) << "the flag slid off the left edge";
+  // Each pop stays between the two button columns (x 115 to 605 of the screen).
+  for (zb::Label* pop : {r.touch->exp_txt, r.touch->earn_txt}) {
+    zb::SceneObject* plate = pop->gameObject().child("plate");
+    ASSERT_NE(plate, nullptr);
+    const zb::Affine2 m = r.scene.objectToScreen(*plate);
+    const float half = plate->GetComponent<zb::Sprite>()->width * m.a / 2;
+    EXPECT_GE(m.tx - half, 115) << pop->gameObject().name;
+    EXPECT_LE(m.tx + half, 605) << pop->gameObject().name;
+  }
 }
 
 TEST(LapTest, OnePayoutGivesAtMostOneLevelAndDropsTheExcess) {
