@@ -1,6 +1,6 @@
-// The real game scene (world, managers and HUD as the game loads them) for tests of the moving
-// scene, driven by the virtual clock in frames of 1/256 s (exact in binary, so times land where
-// the rules say), with the sounds it plays recorded.
+// The game's world and managers (the real prefabs, under the roots the game uses) with an empty
+// HUD canvas, for tests of the moving scene, driven by the virtual clock in frames of 1/256 s
+// (exact in binary, so times land where the rules say), with the sounds it plays recorded.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include "engine/AudioBackend.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
+#include "engine/SceneBuilder.h"
 #include "engine/SceneObject.h"
 #include "platform/PrefsStore.h"
 #include "run/Deokki.h"
@@ -50,8 +51,13 @@ class WorldScene {
     zb::rng().seed(1);
     prepare();
     scene.setAssetDir(ZURBIKE_ASSET_DIR);
+    std::string here = __FILE__;
+    const std::string file = here.substr(0, here.find_last_of('/')) + "/WorldScene.json";
+    std::vector<zb::SceneObject*> roots;
     std::string error;
-    if (!scene.loadSceneNow("game", &error)) ADD_FAILURE() << error;
+    zb::SceneBuilder builder(scene);
+    if (!builder.buildScene(file, roots, &error)) ADD_FAILURE() << error;
+    for (zb::SceneObject* r : roots) scene.wake(*r);
     game = scene.FindObjectOfType<GameManager>(true);
     hero = scene.FindObjectOfType<Deokki>(true);
   }
