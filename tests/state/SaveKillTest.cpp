@@ -171,7 +171,7 @@ TEST(SaveStart, AnUnreadableDatabaseStartsTheGameAsOnANewDevice) {
   const Case cases[] = {
       {"random bytes",
        [&](const std::string& p) { zb::testing::writeFile(p, randomBytes(40000)); }},
-      {"a save cut short",
+      {"a database cut short",
        [](const std::string& p) {
          zb::PrefsStore store;
          ASSERT_TRUE(store.openFile(p));
