@@ -367,9 +367,10 @@ void Scene::refreshActivity(SceneObject& root) {
   for (std::size_t i = 0; i < root.children_.size(); ++i) refreshActivity(*root.children_[i]);
 }
 
-const std::vector<Component*>& Scene::liveComponents() {
+const std::vector<Component*>& Scene::liveComponents() const {
   if (orderDirty_) {
     order_.clear();
+    cameras_.clear();
     ticking_.clear();
     colliders_.clear();
     colliderCanvases_.clear();
@@ -380,12 +381,13 @@ const std::vector<Component*>& Scene::liveComponents() {
   return order_;
 }
 
-void Scene::listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove) {
+void Scene::listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove) const {
   Canvas* canvas = o.GetComponent<Canvas>();  // the first one, as underCanvas asks
   if (canvas) canvasesAbove.push_back(canvas);
   for (const auto& c : o.components_) {
     order_.push_back(c.get());
     if (c->ticks_) ticking_.push_back(c.get());
+    if (auto* cam = componentCast<Camera>(c.get())) cameras_.push_back(cam);
     if (auto* col = componentCast<Collider>(c.get())) {
       const auto begin = static_cast<std::uint32_t>(colliderCanvases_.size());
       colliderCanvases_.insert(colliderCanvases_.end(), canvasesAbove.begin(), canvasesAbove.end());
@@ -485,11 +487,13 @@ void Scene::step(float dt) {
 
 Camera* Scene::worldCamera() const {
   Camera* best = nullptr;
-  forEachObject([&](SceneObject& o) {
-    auto* cam = o.GetComponent<Camera>();
-    if (!cam || !cam->isActiveAndEnabled() || canvasRootOf(o)) return;
+  liveComponents();
+  for (Camera* cam : cameras_) {
+    // The first camera of each object counts, as a search by type finds it.
+    if (cam->gameObject().GetComponent<Camera>() != cam) continue;
+    if (!cam->isActiveAndEnabled() || canvasRootOf(cam->gameObject())) continue;
     if (!best || cam->depth > best->depth) best = cam;
-  });
+  }
   return best;
 }
 

@@ -166,8 +166,9 @@ class Scene {
   void destroyNow(SceneObject& object);
   template <class F>
   void forEachLive(F&& f);
-  const std::vector<Component*>& liveComponents();
-  void listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove);
+  // The lists below, refilled first when the tree changed (views ask for them too).
+  const std::vector<Component*>& liveComponents() const;
+  void listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove) const;
   void treeChanged() {
     orderDirty_ = true;
     ++treeVersion_;
@@ -197,13 +198,13 @@ class Scene {
     double due;
   };
   std::vector<PendingDestroy> destroyQueue_;
-  // Every component, those with frame hooks, and every collider, in tree order; refilled
-  // when the tree changed.
-  std::vector<Component*> order_;
-  std::vector<Component*> ticking_;
-  std::vector<TriggerContacts::Candidate> colliders_;
-  std::vector<Canvas*> colliderCanvases_;
-  bool orderDirty_ = true;
+  // Every component, those with frame hooks, every collider and every camera, in tree order.
+  mutable std::vector<Component*> order_;
+  mutable std::vector<Component*> ticking_;
+  mutable std::vector<TriggerContacts::Candidate> colliders_;
+  mutable std::vector<Canvas*> colliderCanvases_;
+  mutable std::vector<Camera*> cameras_;
+  mutable bool orderDirty_ = true;
   std::uint64_t treeVersion_ = 0;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait
   float smoothedDt_ = -1;

@@ -47,6 +47,52 @@ struct Stage {
 
 struct HitTest : ::testing::Test, Stage {};
 
+TEST(WorldCamera, TheActiveWorldCameraOfHighestDepth) {
+  // Each case changes a stage that has "low" (depth 0) and "high" (depth 5) cameras, after the
+  // scene has been asked once.
+  struct Case {
+    const char* what;
+    void (*change)(Scene&, SceneObject* canvas);
+    const char* wanted;  // the camera's object; nullptr for none
+  } cases[] = {
+      {"as built", [](Scene&, SceneObject*) {}, "high"},
+      {"the deeper one inactive", [](Scene& s, SceneObject*) { s.find("high")->SetActive(false); }, "low"},
+      {"the deeper one disabled", [](Scene& s, SceneObject*) {
+         s.find("high")->GetComponent<Camera>()->setEnabled(false);
+       }, "low"},
+      {"a deeper one added later", [](Scene& s, SceneObject*) {
+         s.createObject("later")->AddComponent<Camera>()->depth = 9;
+       }, "later"},
+      {"a deeper one under a canvas", [](Scene& s, SceneObject* canvas) {
+         s.createObject("ui", canvas)->AddComponent<Camera>()->depth = 9;
+       }, "high"},
+      {"that canvas switched off", [](Scene& s, SceneObject* canvas) {
+         s.createObject("ui", canvas)->AddComponent<Camera>()->depth = 9;
+         canvas->GetComponent<Canvas>()->setEnabled(false);
+       }, "ui"},
+      {"both gone", [](Scene& s, SceneObject*) {
+         s.find("high")->SetActive(false);
+         s.find("low")->SetActive(false);
+       }, nullptr},
+  };
+  for (const Case& c : cases) {
+    Scene scene;
+    SceneObject* canvas = scene.createObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    scene.createObject("low")->AddComponent<Camera>();
+    scene.createObject("high")->AddComponent<Camera>()->depth = 5;
+    ASSERT_NE(scene.worldCamera(), nullptr);
+    c.change(scene, canvas);
+    Camera* cam = scene.worldCamera();
+    if (!c.wanted) {
+      EXPECT_EQ(cam, nullptr) << c.what;
+    } else {
+      ASSERT_NE(cam, nullptr) << c.what;
+      EXPECT_EQ(cam->gameObject().name, c.wanted) << c.what;
+    }
+  }
+}
+
 TEST_F(HitTest, FrontMostColliderWins) {
   struct Case {
     const char* what;
