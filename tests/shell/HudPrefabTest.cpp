@@ -162,6 +162,22 @@ TEST_F(HudPrefabTest, AMessageDoesNotCoverTheButtons) {
   }
 }
 
+TEST_F(HudPrefabTest, TheAutoButtonsIconSpinsOnlyWhileAutoRunIsOn) {
+  Build();
+  zb::SceneObject* icon = hub->Canvas_obj->Find("RightButtons/auto_btn/icon");
+  ASSERT_NE(icon, nullptr);
+  icon->parent()->SetActive(true);
+  Frames(10);
+  EXPECT_FLOAT_EQ(icon->transform().localRotation, 0);
+  GameVar.AUTO = true;
+  Frames(10);
+  const float turned = icon->transform().localRotation;
+  EXPECT_NE(turned, 0);
+  GameVar.AUTO = false;
+  Frames(10);
+  EXPECT_FLOAT_EQ(icon->transform().localRotation, turned) << "rests where it stopped";
+}
+
 TEST_F(HudPrefabTest, TheTalkHidesEveryHudButton) {
   GameVar.GAME_FIRST_NOTICE = false;
   Build();
