@@ -329,18 +329,18 @@ void Animator::Update() {
 void Animator::fireEvents(const Clip& clip, float from, float to) {
   // An event may switch clips or replace the list under `clip`: copy what is read after it.
   const std::uint64_t clips = clipsVersion_;
-  std::string clipName;
+  const std::string clipName = clip.events.empty() ? std::string() : clip.name;
+  bool playing = current_ == clipName;  // only an event changes it
   const std::size_t count = clip.events.size();
   for (std::size_t i = 0; i < count; ++i) {
     const Event& at = clip.events[i];
-    if (!(at.t > from && at.t <= to)) {
-      if (current_ != clip.name) return;
-      continue;
+    if (at.t > from && at.t <= to) {
+      const Event ev = at;
+      gameObject().callBound(ev.op, ev.arg);
+      if (clipsVersion_ != clips) return;
+      playing = current_ == clipName;
     }
-    if (clipName.empty()) clipName = clip.name;
-    const Event ev = at;
-    gameObject().callBound(ev.op, ev.arg);
-    if (clipsVersion_ != clips || current_ != clipName) return;
+    if (!playing) return;
   }
 }
 
