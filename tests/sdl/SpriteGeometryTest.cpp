@@ -115,3 +115,78 @@ TEST(SpriteGeometry, RotationTurnsThePicture) {
 
 }  // namespace
 }  // namespace zb::sdl
+
+namespace zb::sdl {
+namespace {
+
+// Cutting a sprite to a tile of its picture: what lands on screen must be that tile's share of
+// the sprite, with texture coordinates over the tile, so tiles side by side make the whole.
+TEST(SpriteGeometry, CutToAPartOfThePicture) {
+  const auto whole = spriteTriangles(kToScreen, {200, 100}, false, 1, FillMode::Horizontal);
+  EXPECT_EQ(cutToPart(whole, {0, 0, 1, 1}).size(), whole.size());
+  struct Case {
+    Rect part;
+    float area;
+    float minX, maxX, minY, maxY;  // on screen
+  };
+  const Case cases[] = {
+      {{0, 0, 0.5f, 0.5f}, 5000, 0, 100, 150, 200},     // the picture's top left quarter
+      {{0.5f, 0.5f, 0.5f, 0.5f}, 5000, 100, 200, 200, 250},
+      {{0.25f, 0, 0.5f, 1}, 10000, 50, 150, 150, 250},  // a middle column
+  };
+  for (const Case& c : cases) {
+    const auto cut = cutToPart(whole, c.part);
+    EXPECT_EQ(cut.size(), 6u) << c.part.x << "," << c.part.y;  // still one rectangle
+    EXPECT_NEAR(area(cut), c.area, 0.5f);
+    const Bounds b = bounds(cut);
+    EXPECT_NEAR(b.minX, c.minX, 1e-3f);
+    EXPECT_NEAR(b.maxX, c.maxX, 1e-3f);
+    EXPECT_NEAR(b.minY, c.minY, 1e-3f);
+    EXPECT_NEAR(b.maxY, c.maxY, 1e-3f);
+    for (const auto& v : cut) {
+      EXPECT_GE(v.uv.x, 0);
+      EXPECT_LE(v.uv.x, 1);
+      EXPECT_GE(v.uv.y, 0);
+      EXPECT_LE(v.uv.y, 1);
+    }
+  }
+  EXPECT_TRUE(cutToPart(whole, {2, 2, 0.5f, 0.5f}).empty());  // a part the sprite does not reach
+
+  // A half fill shows only the left tiles; a fan is cut triangle by triangle.
+  const auto half = spriteTriangles(kToScreen, {200, 100}, false, 0.5f, FillMode::Horizontal);
+  EXPECT_TRUE(cutToPart(half, {0.5f, 0, 0.5f, 1}).empty());
+  const auto fan = spriteTriangles(kToScreen, {200, 100}, false, 0.99f, FillMode::Radial);
+  float sum = 0;
+  for (Rect quarter : {Rect{0, 0, 0.5f, 0.5f}, Rect{0.5f, 0, 0.5f, 0.5f}, Rect{0, 0.5f, 0.5f, 0.5f},
+                       Rect{0.5f, 0.5f, 0.5f, 0.5f}})
+    sum += area(cutToPart(fan, quarter));
+  EXPECT_NEAR(sum, area(fan), 1.0f);
+}
+
+TEST(SpriteGeometry, VisiblePartOfThePicture) {
+  struct Case {
+    Affine2 toScreen;
+    bool flipX;
+    Rect area;
+    Rect part;
+  };
+  const Case cases[] = {
+      {kToScreen, false, {0, 0, 720, 1280}, {-0.0f, 0, 1, 1}},          // all of it shows
+      {kToScreen, false, {100, 0, 720, 1280}, {0.5f, 0, 0.5f, 1}},      // its left half is off screen
+      {kToScreen, true, {100, 0, 720, 1280}, {0, 0, 0.5f, 1}},          // mirrored: the other half
+      {kToScreen, false, {0, 200, 720, 1280}, {0, 0.5f, 1, 0.5f}},      // its top half is above
+  };
+  for (const Case& c : cases) {
+    Rect got = visiblePart(c.toScreen, {200, 100}, c.flipX, c.area);
+    // Clamp to the picture, as the tiles do.
+    const float x0 = std::max(got.x, 0.0f), y0 = std::max(got.y, 0.0f);
+    const float x1 = std::min(got.x + got.w, 1.0f), y1 = std::min(got.y + got.h, 1.0f);
+    EXPECT_NEAR(x0, c.part.x, 1e-4f) << c.area.x << " " << c.flipX;
+    EXPECT_NEAR(y0, c.part.y, 1e-4f) << c.area.y;
+    EXPECT_NEAR(x1 - x0, c.part.w, 1e-4f);
+    EXPECT_NEAR(y1 - y0, c.part.h, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace zb::sdl

@@ -74,19 +74,26 @@ class SvgTexturesOnARenderer : public testing::Test {
   SDL_Renderer* renderer_ = nullptr;
 };
 
+// The one piece of art small enough to stay whole at a scale.
+SDL_Texture* whole(SvgTextures& art, const char* name, float scale) {
+  std::vector<SvgTextures::Piece> pieces;
+  art.pieces("test", name, scale, {0, 0, 1, 1}, pieces);
+  return pieces.size() == 1 ? pieces[0].texture : nullptr;
+}
+
 TEST_F(SvgTexturesOnARenderer, RasterisesAtTheDrawnScaleOncePerStep) {
   SvgTextures art(renderer_, dir_.string());
   Vec2 natural;
   ASSERT_TRUE(art.naturalSize("test", "box", natural));
   EXPECT_EQ(natural.x, 40);
-  SDL_Texture* big = art.texture("test", "box", 2);
+  SDL_Texture* big = whole(art, "box", 2);
   ASSERT_NE(big, nullptr);
   int w = 0, h = 0;
   SDL_QueryTexture(big, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 80);
   EXPECT_EQ(h, 40);
-  EXPECT_EQ(art.texture("test", "box", 1.95f), big);  // the same step
-  SDL_Texture* small = art.texture("test", "box", 0.5f);
+  EXPECT_EQ(whole(art, "box", 1.95f), big);  // the same step
+  SDL_Texture* small = whole(art, "box", 0.5f);
   ASSERT_NE(small, big);
   SDL_QueryTexture(small, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 20);
@@ -95,12 +102,105 @@ TEST_F(SvgTexturesOnARenderer, RasterisesAtTheDrawnScaleOncePerStep) {
 TEST_F(SvgTexturesOnARenderer, MissingOrBrokenArtGivesNothing) {
   SvgTextures art(renderer_, dir_.string());
   Vec2 size{1, 1};
+  std::vector<SvgTextures::Piece> pieces;
   for (const char* name : {"nothing", "broken"}) {
     EXPECT_FALSE(art.naturalSize("test", name, size)) << name;
-    EXPECT_EQ(art.texture("test", name, 1), nullptr) << name;
+    art.pieces("test", name, 1, {0, 0, 1, 1}, pieces);
+    EXPECT_TRUE(pieces.empty()) << name;
   }
-  EXPECT_EQ(art.texture("no_collection", "box", 1), nullptr);
+  art.pieces("no_collection", "box", 1, {0, 0, 1, 1}, pieces);
+  EXPECT_TRUE(pieces.empty());
+  art.prepare({});  // nothing wanted, nothing done
   EXPECT_EQ(size.x, 1);  // untouched
+}
+
+// Four coloured quarters, big enough that at twice its size it no longer fits one texture.
+const char* kQuarters =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="1600" height="800" viewBox="0 0 1600 800">)"
+    R"(<rect width="800" height="400" fill="#ff0000"/><rect x="800" width="800" height="400" fill="#00ff00"/>)"
+    R"(<rect y="400" width="800" height="400" fill="#0000ff"/><rect x="800" y="400" width="800" height="400" fill="#ffffff"/></svg>)";
+
+// The colour a texture shows at its centre, drawn small onto the test surface.
+Uint32 centreColour(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  const SDL_Rect to{0, 0, 9, 9};
+  SDL_RenderCopy(renderer, texture, nullptr, &to);
+  SDL_RenderFlush(renderer);
+  const auto* row = static_cast<const Uint8*>(surface->pixels) + 4 * surface->pitch;
+  return reinterpret_cast<const Uint32*>(row)[4] & 0xFFFFFF;
+}
+
+TEST_F(SvgTexturesOnARenderer, BigArtComesInTilesAndOnlyTheShownOnesAreMade) {
+  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
+  SvgTextures art(renderer_, dir_.string());
+  std::vector<SvgTextures::Piece> pieces;
+  art.pieces("test", "quarters", 1, {0, 0, 1, 1}, pieces);
+  ASSERT_EQ(pieces.size(), 1u);  // at its own size it is one texture
+
+  art.pieces("test", "quarters", 2, {0, 0, 1, 1}, pieces);
+  ASSERT_GT(pieces.size(), 4u);
+  float covered = 0;
+  for (const auto& p : pieces) {
+    covered += p.uv.w * p.uv.h;
+    EXPECT_TRUE(p.opaque);
+    // Each tile shows the quarter its part of the picture lies in.
+    const bool left = p.uv.x + p.uv.w <= 0.5f, top = p.uv.y + p.uv.h <= 0.5f;
+    const bool right = p.uv.x >= 0.5f, bottom = p.uv.y >= 0.5f;
+    if (!(left || right) || !(top || bottom)) continue;  // a tile across the middle
+    const Uint32 want = top ? (left ? 0xFF0000 : 0x00FF00) : (left ? 0x0000FF : 0xFFFFFF);
+    EXPECT_EQ(centreColour(renderer_, surface_, p.texture), want) << p.uv.x << "," << p.uv.y;
+  }
+  EXPECT_NEAR(covered, 1, 1e-4f);
+
+  std::vector<SvgTextures::Piece> corner;
+  art.pieces("test", "quarters", 2, {0.01f, 0.01f, 0.02f, 0.02f}, corner);
+  ASSERT_EQ(corner.size(), 1u);
+  EXPECT_EQ(corner[0].texture, pieces[0].texture);  // made once, kept
+  art.pieces("test", "quarters", 2, {1.5f, 1.5f, 1, 1}, corner);
+  EXPECT_TRUE(corner.empty());
+}
+
+TEST_F(SvgTexturesOnARenderer, PreparingMakesWhatTheFrameDrawsAtOnce) {
+  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
+  SvgTextures art(renderer_, dir_.string());
+  const std::string test = "test", box = "box", quarters = "quarters", nothing = "nothing";
+  art.prepare({{&test, &box, 2, {0, 0, 1, 1}},
+               {&test, &box, 2, {0, 0, 1, 1}},  // asked twice, made once
+               {&test, &quarters, 2, {0, 0, 0.3f, 0.3f}},
+               {&test, &nothing, 1, {0, 0, 1, 1}}});
+  SDL_Texture* made = whole(art, "box", 2);
+  ASSERT_NE(made, nullptr);
+  std::vector<SvgTextures::Piece> pieces;
+  art.pieces("test", "quarters", 2, {0, 0, 0.3f, 0.3f}, pieces);
+  ASSERT_FALSE(pieces.empty());
+  EXPECT_EQ(centreColour(renderer_, surface_, pieces[0].texture), 0xFF0000u);
+}
+
+TEST(SvgPart, ShowsJustThatPartStretchedToItsSize) {
+  struct Case {
+    const char* svg;
+    Rect part;
+    const char* wantView;
+  };
+  const Case cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200"><g/></svg>)", {0.5f, 0, 0.5f, 0.5f},
+       R"(viewBox="200 0 200 100")"},
+      {R"(<svg viewBox="100 50 400 200" width="800" height="400" preserveAspectRatio="xMinYMin"><g/></svg>)",
+       {0.25f, 0.5f, 0.5f, 0.5f}, R"(viewBox="200 150 200 100")"},
+      {R"(<svg width='40' height='20'/>)", {0, 0, 1, 1}, R"(viewBox="0 0 40 20")"},
+  };
+  for (const Case& c : cases) {
+    const std::string out = svgPart(c.svg, c.part, 64, 32);
+    EXPECT_NE(out.find(c.wantView), std::string::npos) << out;
+    EXPECT_NE(out.find(R"(width="64" height="32")"), std::string::npos) << out;
+    EXPECT_NE(out.find(R"(preserveAspectRatio="none")"), std::string::npos) << out;
+    EXPECT_EQ(out.find("xMinYMin"), std::string::npos) << out;  // the old fit is gone
+    Vec2 size;
+    ASSERT_TRUE(svgDocumentSize(out, size)) << out;
+    EXPECT_EQ(size.x, 64);
+  }
+  EXPECT_EQ(svgPart("no svg here", {0, 0, 1, 1}, 10, 10), "no svg here");
 }
 
 }  // namespace

@@ -38,9 +38,18 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
   SDL_RenderFillRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const Affine2 toOutput = box.canvasToOutput();
+  wanted_.clear();
+  for (const DrawCommand& cmd : list.commands) {
+    Vec2 size;
+    float scale = 0;
+    Rect visible;
+    if (cmd.kind == DrawCommand::Kind::Sprite && placeSprite(cmd.sprite, toOutput, v, size, scale, visible))
+      wanted_.push_back({&cmd.sprite.collection, &cmd.sprite.sprite, scale, visible});
+  }
+  art_.prepare(wanted_);
   for (const DrawCommand& cmd : list.commands) {
     if (cmd.kind == DrawCommand::Kind::Sprite)
-      drawSprite(cmd.sprite, toOutput);
+      drawSprite(cmd.sprite, toOutput, v);
     else
       drawText(cmd.text, toOutput);
   }
@@ -48,20 +57,34 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
   words_.endFrame();
 }
 
-void Renderer::drawSprite(const SpriteDraw& s, const Affine2& canvasToOutput) {
-  if (s.color.a <= 0 || s.fill <= 0) return;
+bool Renderer::placeSprite(const SpriteDraw& s, const Affine2& canvasToOutput, const Rect& viewport, Vec2& size,
+                           float& scale, Rect& visible) {
+  if (s.color.a <= 0 || s.fill <= 0) return false;
   Vec2 natural;
-  if (!art_.naturalSize(s.collection, s.sprite, natural)) return;
-  const Vec2 size{s.size.x > 0 ? s.size.x : natural.x, s.size.y > 0 ? s.size.y : natural.y};
+  if (!art_.naturalSize(s.collection, s.sprite, natural)) return false;
+  size = {s.size.x > 0 ? s.size.x : natural.x, s.size.y > 0 ? s.size.y : natural.y};
   const Affine2 m = canvasToOutput * s.toScreen;
   // Rasterise for the larger of the two stretches so neither direction looks soft.
-  const float scale = std::max(m.scaleX() * size.x / natural.x, m.scaleY() * size.y / natural.y);
-  bool opaque = false;
-  SDL_Texture* texture = art_.texture(s.collection, s.sprite, scale, &opaque);
-  if (!texture) return;
-  // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
-  SDL_SetTextureBlendMode(texture, opaque && channel(s.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  drawTriangles(texture, spriteTriangles(m, size, s.flipX, s.fill, s.fillMode), s.color);
+  scale = std::max(m.scaleX() * size.x / natural.x, m.scaleY() * size.y / natural.y);
+  visible = visiblePart(m, size, s.flipX, viewport);
+  return true;
+}
+
+void Renderer::drawSprite(const SpriteDraw& s, const Affine2& canvasToOutput, const Rect& viewport) {
+  Vec2 size;
+  float scale = 0;
+  Rect visible;
+  if (!placeSprite(s, canvasToOutput, viewport, size, scale, visible)) return;
+  art_.pieces(s.collection, s.sprite, scale, visible, pieces_);
+  if (pieces_.empty()) return;
+  const Affine2 m = canvasToOutput * s.toScreen;
+  const std::vector<TexturedVertex> triangles = spriteTriangles(m, size, s.flipX, s.fill, s.fillMode);
+  for (const SvgTextures::Piece& piece : pieces_) {
+    // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
+    SDL_SetTextureBlendMode(piece.texture,
+                            piece.opaque && channel(s.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    drawTriangles(piece.texture, cutToPart(triangles, piece.uv), s.color, pieces_.size() > 1 || piece.uv.w < 1 || piece.uv.h < 1);
+  }
 }
 
 void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {
@@ -86,12 +109,20 @@ void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {
   }
 }
 
-void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<TexturedVertex>& vertices, Color color) {
+void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<TexturedVertex>& vertices, Color color,
+                             bool tile) {
   if (vertices.empty()) return;
   const SDL_Color tint{channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+  // An upright tile lands on whole pixels, so neighbouring tiles meet without a gap or an overlap.
+  const bool snap = tile && std::all_of(vertices.begin(), vertices.end(), [&](const TexturedVertex& v) {
+    return (v.position.x == vertices[0].position.x || v.position.x == vertices[1].position.x) &&
+           (v.position.y == vertices[0].position.y || v.position.y == vertices[2].position.y);
+  });
   scratch_.clear();
-  for (const TexturedVertex& v : vertices)
-    scratch_.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+  for (const TexturedVertex& v : vertices) {
+    const Vec2 p = snap ? Vec2{std::floor(v.position.x), std::floor(v.position.y)} : v.position;
+    scratch_.push_back({{p.x, p.y}, tint, {v.uv.x, v.uv.y}});
+  }
   SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 

@@ -29,14 +29,21 @@ class Renderer {
   void draw(const DrawList& list, const Letterbox& box);
 
  private:
-  void drawSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput);
+  // The sprite's size in its object's units, the scale its art is drawn at and the part of its
+  // picture inside the viewport; false: nothing to draw.
+  bool placeSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport, Vec2& size,
+                   float& scale, Rect& visible);
+  void drawSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
   void drawText(const TextDraw& text, const Affine2& canvasToOutput);
-  void drawTriangles(SDL_Texture* texture, const std::vector<TexturedVertex>& vertices, Color color);
+  void drawTriangles(SDL_Texture* texture, const std::vector<TexturedVertex>& vertices, Color color,
+                     bool tile = false);
 
   SDL_Renderer* renderer_;
   SvgTextures art_;
   TextTextures words_;
   std::vector<SDL_Vertex> scratch_;
+  std::vector<SvgTextures::Wanted> wanted_;
+  std::vector<SvgTextures::Piece> pieces_;
 };
 
 }  // namespace zb::sdl

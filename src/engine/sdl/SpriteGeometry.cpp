@@ -67,4 +67,78 @@ std::vector<TexturedVertex> spriteTriangles(const Affine2& toOutput, Vec2 size, 
   return std::move(b.out);
 }
 
+Rect visiblePart(const Affine2& toOutput, Vec2 size, bool flipX, const Rect& area) {
+  if (!(size.x > 0) || !(size.y > 0) || toOutput.determinant() == 0) return {};
+  const Affine2 back = toOutput.inverse();
+  float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+  for (Vec2 corner : {Vec2{area.x, area.y}, Vec2{area.x + area.w, area.y}, Vec2{area.x, area.y + area.h},
+                      Vec2{area.x + area.w, area.y + area.h}}) {
+    const Vec2 p = back.apply(corner);
+    float u = p.x / size.x + 0.5f;
+    if (flipX) u = 1 - u;
+    const float v = 0.5f - p.y / size.y;
+    u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+  }
+  return {u0, v0, u1 - u0, v1 - v0};
+}
+
+namespace {
+
+bool same(const TexturedVertex& a, const TexturedVertex& b) {
+  return a.position == b.position && a.uv == b.uv;
+}
+
+TexturedVertex between(const TexturedVertex& a, const TexturedVertex& b, float t) {
+  return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t};
+}
+
+// Keeps the side of a line in texture space where `inside` holds; `at` is how far along an edge it is crossed.
+template <typename Inside, typename At>
+std::vector<TexturedVertex> clip(const std::vector<TexturedVertex>& polygon, Inside inside, At at) {
+  std::vector<TexturedVertex> out;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const TexturedVertex& a = polygon[i];
+    const TexturedVertex& b = polygon[(i + 1) % polygon.size()];
+    if (inside(a)) out.push_back(a);
+    if (inside(a) != inside(b)) out.push_back(between(a, b, at(a, b)));
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<TexturedVertex> cutToPart(const std::vector<TexturedVertex>& triangles, const Rect& uv) {
+  if (uv.x == 0 && uv.y == 0 && uv.w == 1 && uv.h == 1) return triangles;
+  std::vector<TexturedVertex> out;
+  if (!(uv.w > 0) || !(uv.h > 0)) return out;
+  const float u0 = uv.x, u1 = uv.x + uv.w, v0 = uv.y, v1 = uv.y + uv.h;
+  for (std::size_t i = 0; i + 2 < triangles.size();) {
+    std::vector<TexturedVertex> polygon{triangles[i], triangles[i + 1], triangles[i + 2]};
+    const bool rectangle = i + 5 < triangles.size() && same(triangles[i], triangles[i + 3]) &&
+                           same(triangles[i + 2], triangles[i + 4]);
+    if (rectangle) polygon.push_back(triangles[i + 5]);
+    i += rectangle ? 6 : 3;
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.uv.x >= u0; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) { return (u0 - a.uv.x) / (b.uv.x - a.uv.x); });
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.uv.x <= u1; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) { return (u1 - a.uv.x) / (b.uv.x - a.uv.x); });
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.uv.y >= v0; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) { return (v0 - a.uv.y) / (b.uv.y - a.uv.y); });
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.uv.y <= v1; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) { return (v1 - a.uv.y) / (b.uv.y - a.uv.y); });
+    float twiceArea = 0;  // a sliver along the part's edge draws nothing
+    for (std::size_t k = 0; k < polygon.size(); ++k) {
+      const Vec2 a = polygon[k].uv, b = polygon[(k + 1) % polygon.size()].uv;
+      twiceArea += a.x * b.y - b.x * a.y;
+    }
+    if (std::abs(twiceArea) < 1e-9f) continue;
+    // Kept within 0..1 exactly: the renderer refuses texture coordinates a rounding step outside.
+    for (TexturedVertex& p : polygon)
+      p.uv = {std::clamp((p.uv.x - u0) / uv.w, 0.0f, 1.0f), std::clamp((p.uv.y - v0) / uv.h, 0.0f, 1.0f)};
+    for (std::size_t k = 1; k + 1 < polygon.size(); ++k)
+      for (const TexturedVertex* p : {&polygon[0], &polygon[k], &polygon[k + 1]}) out.push_back(*p);
+  }
+  return out;
+}
+
 }  // namespace zb::sdl

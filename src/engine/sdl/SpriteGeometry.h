@@ -19,4 +19,12 @@ struct TexturedVertex {
 std::vector<TexturedVertex> spriteTriangles(const Affine2& toOutput, Vec2 size, bool flipX, float fill,
                                             FillMode mode);
 
+// The box of the picture's texture coordinates that land inside `area` of the output.
+Rect visiblePart(const Affine2& toOutput, Vec2 size, bool flipX, const Rect& area);
+
+// The triangles cut to the part `uv` of the picture, their texture coordinates made relative to the
+// part (0..1 over it); the whole picture as the part leaves them as they are. Two triangles making
+// a rectangle are cut as the rectangle, so it stays two triangles.
+std::vector<TexturedVertex> cutToPart(const std::vector<TexturedVertex>& triangles, const Rect& uv);
+
 }  // namespace zb::sdl

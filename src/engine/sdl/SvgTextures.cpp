@@ -4,12 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace zb::sdl {
 
@@ -18,6 +20,8 @@ namespace {
 constexpr int kMinStep = -16;  // 1/16 of the art's size
 constexpr int kMaxStep = 12;   // 8 times
 constexpr int kMaxTextureSide = 4096;
+constexpr int kTileSide = 512;
+constexpr int kWholeSide = 2560;  // the widest art of the world at its own size stays whole
 
 // The value of attribute `name` inside the tag text, or "".
 std::string attribute(const std::string& tag, const std::string& name) {
@@ -47,6 +51,35 @@ bool pixels(const std::string& text, float& out) {
   return true;
 }
 
+// Where the root <svg ...> tag starts ('<') and ends ('>').
+bool rootTag(const std::string& svg, std::size_t& open, std::size_t& close) {
+  open = svg.find("<svg");
+  while (open != std::string::npos && open + 4 < svg.size() &&
+         !std::isspace(static_cast<unsigned char>(svg[open + 4])) && svg[open + 4] != '>')
+    open = svg.find("<svg", open + 1);
+  if (open == std::string::npos) return false;
+  close = svg.find('>', open);
+  return close != std::string::npos;
+}
+
+// The tag text with attribute `name` (and its value) taken out.
+std::string withoutAttribute(std::string tag, const std::string& name) {
+  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+    const bool wordStart = at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1]));
+    std::size_t p = at + name.size();
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (!wordStart || p >= tag.size() || tag[p] != '=') continue;
+    ++p;
+    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+    if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+    const std::size_t end = tag.find(tag[p], p + 1);
+    if (end == std::string::npos) break;
+    tag.erase(at, end + 1 - at);
+    at = at > 0 ? at - 1 : 0;
+  }
+  return tag;
+}
+
 // True when no texel of the surface lets anything through.
 bool fullyOpaque(SDL_Surface* surface) {
   const SDL_PixelFormat* f = surface->format;
@@ -67,14 +100,38 @@ bool fullyOpaque(SDL_Surface* surface) {
 
 }  // namespace
 
+bool svgViewBox(const std::string& svg, Rect& box) {
+  std::size_t open = 0, close = 0;
+  if (!rootTag(svg, open, close)) return false;
+  std::istringstream text(attribute(svg.substr(open + 4, close - open - 4), "viewBox"));
+  float x = 0, y = 0, w = 0, h = 0;
+  if (text >> x >> y >> w >> h && w > 0 && h > 0) {
+    box = {x, y, w, h};
+    return true;
+  }
+  Vec2 size;
+  if (!svgDocumentSize(svg, size)) return false;
+  box = {0, 0, size.x, size.y};
+  return true;
+}
+
+std::string svgPart(const std::string& svg, const Rect& part, int width, int height) {
+  std::size_t open = 0, close = 0;
+  Rect box;
+  if (!rootTag(svg, open, close) || !svgViewBox(svg, box)) return svg;
+  std::string tag = svg.substr(open + 4, close - open - 4);
+  const bool selfClosing = !tag.empty() && tag.back() == '/';
+  if (selfClosing) tag.pop_back();
+  for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"}) tag = withoutAttribute(tag, name);
+  char view[200];
+  std::snprintf(view, sizeof view, " width=\"%d\" height=\"%d\" viewBox=\"%.9g %.9g %.9g %.9g\" preserveAspectRatio=\"none\"",
+                width, height, box.x + part.x * box.w, box.y + part.y * box.h, part.w * box.w, part.h * box.h);
+  return svg.substr(0, open + 4) + tag + view + (selfClosing ? "/" : "") + svg.substr(close);
+}
+
 bool svgDocumentSize(const std::string& svg, Vec2& size) {
-  std::size_t open = svg.find("<svg");
-  while (open != std::string::npos && open + 4 < svg.size() &&
-         !std::isspace(static_cast<unsigned char>(svg[open + 4])) && svg[open + 4] != '>')
-    open = svg.find("<svg", open + 1);
-  if (open == std::string::npos) return false;
-  const std::size_t close = svg.find('>', open);
-  if (close == std::string::npos) return false;
+  std::size_t open = 0, close = 0;
+  if (!rootTag(svg, open, close)) return false;
   const std::string tag = svg.substr(open + 4, close - open - 4);
   float w = 0, h = 0;
   if (pixels(attribute(tag, "width"), w) && pixels(attribute(tag, "height"), h)) {
@@ -95,7 +152,7 @@ SvgTextures::SvgTextures(SDL_Renderer* renderer, std::string artDir)
 
 SvgTextures::~SvgTextures() {
   for (auto& [key, s] : sources_)
-    for (auto& [step, r] : s.bySteps)
+    for (auto& [key, r] : s.tiles)
       if (r.texture) SDL_DestroyTexture(r.texture);
 }
 
@@ -130,37 +187,144 @@ bool SvgTextures::naturalSize(const std::string& collection, const std::string& 
   return s.ok;
 }
 
-SDL_Texture* SvgTextures::texture(const std::string& collection, const std::string& name, float scale,
-                                  bool* opaque) {
-  Source& s = source(collection, name);
-  if (!s.ok) return nullptr;
+int SvgTextures::stepFor(const Source& s, float scale) {
   // Never more texels than a texture can hold, whatever the zoom.
   const float largest = std::max(s.size.x, s.size.y);
   int step = scaleStep(scale);
   while (step > kMinStep && largest * scaleOfStep(step) > kMaxTextureSide) --step;
-  auto it = s.bySteps.find(step);
-  if (it == s.bySteps.end()) it = s.bySteps.emplace(step, rasterise(s, collection, name, step)).first;
-  if (opaque) *opaque = it->second.opaque;
-  return it->second.texture;
+  return step;
 }
 
-SvgTextures::Raster SvgTextures::rasterise(Source& s, const std::string& collection, const std::string& name,
-                                           int step) {
+SvgTextures::Grid SvgTextures::gridOf(const Source& s, int step) {
   const float k = scaleOfStep(step);
-  const int w = std::max(1, static_cast<int>(std::ceil(s.size.x * k)));
-  const int h = std::max(1, static_cast<int>(std::ceil(s.size.y * k)));
-  SDL_RWops* rw = SDL_RWFromConstMem(s.bytes.data(), static_cast<int>(s.bytes.size()));
-  SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  Grid g;
+  g.width = std::max(1, static_cast<int>(std::ceil(s.size.x * k)));
+  g.height = std::max(1, static_cast<int>(std::ceil(s.size.y * k)));
+  // Art that fits in one tile comfortably stays whole.
+  const bool whole = g.width <= kWholeSide && g.height <= kWholeSide;
+  g.columns = whole ? 1 : (g.width + kTileSide - 1) / kTileSide;
+  g.rows = whole ? 1 : (g.height + kTileSide - 1) / kTileSide;
+  return g;
+}
+
+Rect SvgTextures::Grid::part(int column, int row) const {
+  const int tw = columns == 1 ? width : kTileSide, th = rows == 1 ? height : kTileSide;
+  const int x0 = column * tw, y0 = row * th;
+  const int x1 = std::min(width, x0 + tw), y1 = std::min(height, y0 + th);
+  return {static_cast<float>(x0) / width, static_cast<float>(y0) / height, static_cast<float>(x1 - x0) / width,
+          static_cast<float>(y1 - y0) / height};
+}
+
+template <typename Each>
+void SvgTextures::Grid::forEachCrossing(const Rect& visible, Each each) const {
+  if (!(visible.w >= 0) || !(visible.h >= 0) || visible.x > 1 || visible.y > 1 || visible.x + visible.w < 0 ||
+      visible.y + visible.h < 0)
+    return;
+  // Cells as the grid cuts them, in parts of the picture: all but the last are a whole tile.
+  const float cw = columns == 1 ? 1.0f : static_cast<float>(kTileSide) / width;
+  const float ch = rows == 1 ? 1.0f : static_cast<float>(kTileSide) / height;
+  const auto cell = [](float at, float side, int count) {
+    return std::clamp(static_cast<int>(std::floor(at / side)), 0, count - 1);
+  };
+  const int c0 = cell(visible.x, cw, columns), c1 = cell(visible.x + visible.w, cw, columns);
+  const int r0 = cell(visible.y, ch, rows), r1 = cell(visible.y + visible.h, ch, rows);
+  for (int r = r0; r <= r1; ++r)
+    for (int c = c0; c <= c1; ++c) each(c, r);
+}
+
+void SvgTextures::pieces(const std::string& collection, const std::string& name, float scale, const Rect& visible,
+                         std::vector<Piece>& out) {
+  out.clear();
+  Source& s = source(collection, name);
+  if (!s.ok) return;
+  const int step = stepFor(s, scale);
+  const Grid grid = gridOf(s, step);
+  grid.forEachCrossing(visible, [&](int c, int r) {
+    if (!s.ok) return;
+    const std::tuple<int, int, int> key{step, c, r};
+    auto it = s.tiles.find(key);
+    if (it == s.tiles.end()) it = s.tiles.emplace(key, keep(s, collection, name, rasterise(s, grid, c, r))).first;
+    if (it->second.texture) out.push_back({it->second.texture, it->second.opaque, grid.part(c, r)});
+  });
+}
+
+void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
+  struct Job {
+    Source* source;
+    const Wanted* want;
+    Grid grid;
+    std::tuple<int, int, int> key;
+    Rasterised done;
+  };
+  std::vector<Job> jobs;
+  for (const Wanted& w : wanted) {
+    Source& s = source(*w.collection, *w.name);
+    if (!s.ok) continue;
+    const int step = stepFor(s, w.scale);
+    const Grid grid = gridOf(s, step);
+    grid.forEachCrossing(w.visible, [&](int c, int r) {
+      const std::tuple<int, int, int> key{step, c, r};
+      const bool known = s.tiles.contains(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
+                           return j.source == &s && j.key == key;
+                         });
+      if (!known) jobs.push_back({&s, &w, grid, key, {}});
+    });
+  }
+  if (jobs.empty()) return;
+  // The biggest first, so the last one to finish is a small one.
+  auto area = [](const Job& j) {
+    const Rect p = j.grid.part(std::get<1>(j.key), std::get<2>(j.key));
+    return p.w * p.h * j.grid.width * j.grid.height;
+  };
+  std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i = next++; i < jobs.size(); i = next++)
+      jobs[i].done = rasterise(*jobs[i].source, jobs[i].grid, std::get<1>(jobs[i].key), std::get<2>(jobs[i].key));
+  };
+  const std::size_t helpers =
+      std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  for (std::thread& t : threads) t.join();
+  for (Job& j : jobs) {
+    if (!j.source->ok) {  // already found unreadable at another size, and said so
+      if (j.done.surface) SDL_FreeSurface(j.done.surface);
+      continue;
+    }
+    j.source->tiles.emplace(j.key, keep(*j.source, *j.want->collection, *j.want->name, j.done));
+  }
+}
+
+SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Grid& grid, int column, int row) {
+  const Rect part = grid.part(column, row);
+  const int w = std::max(1, static_cast<int>(std::lround(part.w * grid.width)));
+  const int h = std::max(1, static_cast<int>(std::lround(part.h * grid.height)));
+  const std::string tile = grid.columns == 1 && grid.rows == 1 ? std::string() : svgPart(s.bytes, part, w, h);
+  const std::string& bytes = tile.empty() ? s.bytes : tile;
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  Rasterised r;
+  r.surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
-  if (!surface) {
-    std::fprintf(stderr, "art unreadable: %s/%s (%s)\n", collection.c_str(), name.c_str(), IMG_GetError());
+  if (r.surface)
+    r.opaque = fullyOpaque(r.surface);
+  else
+    r.error = IMG_GetError();
+  return r;
+}
+
+SvgTextures::Raster SvgTextures::keep(Source& s, const std::string& collection, const std::string& name,
+                                      const Rasterised& done) {
+  if (!done.surface) {
+    std::fprintf(stderr, "art unreadable: %s/%s (%s)\n", collection.c_str(), name.c_str(), done.error.c_str());
     s.ok = false;
     return {};
   }
   Raster r;
-  r.opaque = fullyOpaque(surface);
-  r.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
+  r.opaque = done.opaque;
+  r.texture = SDL_CreateTextureFromSurface(renderer_, done.surface);
+  SDL_FreeSurface(done.surface);
   if (r.texture) {
     SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(r.texture, SDL_ScaleModeLinear);

@@ -7,10 +7,12 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace zb::sdl {
@@ -24,10 +26,28 @@ class SvgTextures {
 
   // The art's own size in design pixels; false when the file is missing or unreadable.
   bool naturalSize(const std::string& collection, const std::string& name, Vec2& size);
-  // A texture of the art rasterised at least `scale` times its own size (the next size step up);
-  // `opaque` (optional) tells whether every texel of it is fully opaque.
-  SDL_Texture* texture(const std::string& collection, const std::string& name, float scale,
-                       bool* opaque = nullptr);
+  // A texture holding the part `uv` of the picture (0..1 across, v down); `opaque` when every
+  // texel of it is fully opaque.
+  struct Piece {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+    Rect uv;
+  };
+  // The art rasterised at least `scale` times its own size (the next size step up), as the pieces
+  // that cross `visible` (a part of the picture as in Piece::uv). Art too big for one texture at
+  // that scale comes in tiles, and only the tiles that show are rasterised.
+  void pieces(const std::string& collection, const std::string& name, float scale, const Rect& visible,
+              std::vector<Piece>& out);
+
+  // Art a frame is about to draw: what is not rasterised yet is rasterised now, side by side on
+  // the machine's cores, so a first frame full of new art does not wait for each in turn.
+  struct Wanted {
+    const std::string* collection;
+    const std::string* name;
+    float scale;
+    Rect visible;
+  };
+  void prepare(const std::vector<Wanted>& wanted);
 
   // The size step of a scale: quarter octaves, so a texture is never drawn more than 19% larger
   // or smaller than it was rasterised.
@@ -43,10 +63,27 @@ class SvgTextures {
     bool ok = false;
     std::string bytes;
     Vec2 size;
-    std::map<int, Raster> bySteps;
+    std::map<std::tuple<int, int, int>, Raster> tiles;  // (size step, column, row)
+  };
+  // How the art is cut at one size step: a width x height raster in columns x rows of tiles.
+  struct Grid {
+    int width = 0, height = 0, columns = 1, rows = 1;
+    Rect part(int column, int row) const;
+    template <typename Each>
+    void forEachCrossing(const Rect& visible, Each each) const;
+  };
+  struct Rasterised {
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    std::string error;
   };
   Source& source(const std::string& collection, const std::string& name);
-  Raster rasterise(Source& s, const std::string& collection, const std::string& name, int step);
+  static int stepFor(const Source& s, float scale);
+  static Grid gridOf(const Source& s, int step);
+  // Safe on any thread: touches nothing but the source's bytes.
+  static Rasterised rasterise(const Source& s, const Grid& grid, int column, int row);
+  // Turns a rasterised surface into the kept texture (or logs why there is none); frees the surface.
+  Raster keep(Source& s, const std::string& collection, const std::string& name, const Rasterised& done);
 
   SDL_Renderer* renderer_;
   std::string artDir_;
@@ -56,5 +93,10 @@ class SvgTextures {
 
 // The root element's width and height (or, without them, its viewBox) of an SVG document.
 bool svgDocumentSize(const std::string& svg, Vec2& size);
+// The root's viewBox, or without one the box of its width and height.
+bool svgViewBox(const std::string& svg, Rect& box);
+// The same document showing only `part` of its picture (0..1 across, y down), stretched to
+// width x height pixels; the document unchanged when it has no root to rewrite.
+std::string svgPart(const std::string& svg, const Rect& part, int width, int height);
 
 }  // namespace zb::sdl
