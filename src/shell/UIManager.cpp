@@ -1,5 +1,6 @@
 #include "shell/UIManager.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -265,6 +266,20 @@ void UIManager::SetTranslate_UI() {
       {fever_tap_txt, "터치!"}, {ready_txt, "준비"},       {go_txt, "출발!"},
   };
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
+  // The placeholder panels carry their button's caption as a title; a finished panel has none.
+  const std::pair<zb::SceneObject*, const char*> titles[] = {
+      {InfoPop, "내정보"},     {TekbePop, "파츠"}, {ItemPop, "아이템"}, {SpeedFightPop, "속도전"},
+      {PowerRacePop, "파워전"}, {RacePop, "대회"},  {PvpPop, "PvP"},    {Env, "설정"},
+      {ChulCheck, "출석"},     {AdsPop, "광고"},   {MissionPop, "업적"}, {GachaPop, "뽑기"},
+      {Fr, "친구"},
+  };
+  for (const auto& [popup, key] : titles) {
+    zb::SceneObject* title = popup ? popup->child("title_txt") : nullptr;
+    // A caption's line break fits a button; the wide title ribbon takes it on one line.
+    std::string text = GameVar.Translate(key);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    SetLabel(title ? title->GetComponent<zb::Label>() : nullptr, text);
+  }
   // Each place HUD's give-up button.
   for (zb::SceneObject* place : {race_ui_obj, pvp_ui_obj, speed_ui_obj}) {
     zb::SceneObject* txt = place ? place->Find("left_btn/4/txt") : nullptr;

@@ -114,6 +114,20 @@ TEST_F(HudPrefabTest, CaptionPlatesHoldEveryLineAndKeepTheirLowerEdge) {
   }
 }
 
+TEST_F(HudPrefabTest, PlaceholderPanelsAreTitledInTheLanguageOnOneLine) {
+  GameVar.lan = "eng";
+  Build();
+  const std::pair<zb::SceneObject* UIManager::*, const char*> panels[] = {
+      {&UIManager::InfoPop, "My Info"},  {&UIManager::SpeedFightPop, "Speed Race"},
+      {&UIManager::GachaPop, "Random Box"}, {&UIManager::Env, "<size=25>Setting</size>"},
+  };
+  for (const auto& [field, title] : panels) {
+    zb::SceneObject* panel = hub->*field;
+    ASSERT_NE(panel, nullptr) << title;
+    EXPECT_EQ(TextOf(panel->child("title_txt")), title);
+  }
+}
+
 struct OpenerCase {
   const char* opener;
   const char* closer;
