@@ -112,4 +112,14 @@ void BM_RunningGamePeakMemory(benchmark::State& state) {
 }
 BENCHMARK(BM_RunningGamePeakMemory)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// What the window waits for in sound before its first frame: the bank, and the logo's music it
+// starts with; the rest is synthesised when first played.
+void BM_SoundBankReadyForTheLogo(benchmark::State& state) {
+  for (auto _ : state) {
+    zb::SoundRecipes sounds;
+    benchmark::DoNotOptimize(sounds.renderSound("bgm_logo", 1));
+  }
+}
+BENCHMARK(BM_SoundBankReadyForTheLogo)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -417,19 +417,23 @@ constexpr Music kMusic[] = {
 
 SoundRecipes::SoundRecipes() {
   for (const Effect& e : kEffects) {
-    Mix mix;
-    e.recipe(mix);
-    sounds_[e.name].byPitchStep.emplace(pitchStep(1.0f), mix.finish(0.8f));
+    sounds_[e.name].make = [recipe = e.recipe] {
+      Mix mix;
+      recipe(mix);
+      return mix.finish(0.8f);
+    };
   }
-  Mix whirr(1, kBycycleLoop);
-  bycycle(whirr);
   Sound& loop = sounds_["bycycle"];
   loop.loop = true;
-  loop.byPitchStep.emplace(pitchStep(1.0f), whirr.finish(0.8f));
+  loop.make = [] {
+    Mix whirr(1, kBycycleLoop);
+    bycycle(whirr);
+    return whirr.finish(0.8f);
+  };
   for (const Music& m : kMusic) {
     Sound& s = sounds_[m.name];
     s.music = s.loop = true;
-    s.byPitchStep.emplace(pitchStep(1.0f), m.recipe());
+    s.make = m.recipe;
   }
 }
 
@@ -437,10 +441,11 @@ const Pcm* SoundRecipes::renderSound(const std::string& name, float pitch) {
   const auto it = sounds_.find(name);
   if (it == sounds_.end()) return nullptr;
   Sound& s = it->second;
+  const int original = pitchStep(1.0f);
+  if (s.byPitchStep.empty()) s.byPitchStep.emplace(original, s.make());
   const int step = pitchStep(pitch);
   if (const auto v = s.byPitchStep.find(step); v != s.byPitchStep.end()) return &v->second;
-  const Pcm& original = s.byPitchStep.at(pitchStep(1.0f));
-  return &s.byPitchStep.emplace(step, resample(original, pitchOfStep(step), s.loop)).first->second;
+  return &s.byPitchStep.emplace(step, resample(s.byPitchStep.at(original), pitchOfStep(step), s.loop)).first->second;
 }
 
 bool SoundRecipes::isMusic(const std::string& name) const {

@@ -1,12 +1,13 @@
 // Every sound of the game, made in code: each effect name and each place's music is a small recipe
-// of chip voices, rendered once when the bank is made. Pitch variants are rendered the first time
-// they are asked for and kept.
+// of chip voices, rendered the first time it is asked for (so starting the game waits for none of
+// them) and kept. Pitch variants are likewise rendered on first use and kept.
 //
 // Music names are "bgm_" + the place ("bgm_madang", "bgm_speed", "bgm_power", "bgm_race",
 // "bgm_pvp") and "bgm_logo" for the start screen. "bycycle" is the looping freewheel whirr of a
 // sprint; every other name is a one-shot effect.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@ class SoundRecipes final : public SoundBank {
   struct Sound {
     bool music = false;
     bool loop = false;
+    std::function<Pcm()> make;       // the recipe, at its own pitch
     std::map<int, Pcm> byPitchStep;  // node-based, so handed-out buffers never move
   };
   std::map<std::string, Sound, std::less<>> sounds_;
