@@ -170,7 +170,9 @@ TEST_F(HudPrefabTest, PressingAButtonOpensItsPopupAboveTheBackdropAndItsCloseBut
 TEST_F(HudPrefabTest, AMessageDoesNotCoverTheButtons) {
   Build();
   hub->ShowMessage(1, "골드 +10");
-  for (const char* op : {"info", "upgrade", "adspop", "speedpop"}) {
+  for (const char* op : {"info", "upgrade", "tekbepop", "itempop", "gachapop", "fr", "adspop",
+                         "chulcheck", "missionpop", "env", "speedpop", "powerpop", "racepop",
+                         "pvppop"}) {
     for (zb::Button* b : scene.findButtons("UIManager", op))
       EXPECT_TRUE(scene.isFrontMostAtCentre(b->gameObject())) << op;
   }
