@@ -307,6 +307,12 @@ SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Grid& grid
   Rasterised r;
   r.surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
   if (rw) SDL_RWclose(rw);
+  // In the canvas's own pixel order, so drawing never has to reorder channels.
+  if (r.surface && r.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* ordered = SDL_ConvertSurfaceFormat(r.surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(r.surface);
+    r.surface = ordered;
+  }
   if (r.surface)
     r.opaque = fullyOpaque(r.surface);
   else
