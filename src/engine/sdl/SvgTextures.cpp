@@ -5,11 +5,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -21,6 +23,7 @@ constexpr int kMinStep = -16;  // 1/16 of the art's size
 constexpr int kMaxStep = 12;   // 8 times
 constexpr int kMaxTextureSide = 4096;
 constexpr int kTileSide = 512;
+constexpr std::size_t kMostHelpers = 4;  // threads rasterising at once
 constexpr int kWholeSide = 2560;  // the widest art of the world at its own size stays whole
 
 // The value of attribute `name` inside the tag text, or "".
@@ -277,24 +280,42 @@ void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
     return p.w * p.h * j.grid.width * j.grid.height;
   };
   std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
+  // A few helpers rasterise; this thread turns each finished surface into its texture at once,
+  // so no more than a few big surfaces are held at a time.
   std::atomic<std::size_t> next{0};
+  std::mutex lock;
+  std::condition_variable finished;
+  std::vector<std::size_t> ready;
   auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++)
+    for (std::size_t i = next++; i < jobs.size(); i = next++) {
       jobs[i].done = rasterise(*jobs[i].source, jobs[i].grid, std::get<1>(jobs[i].key), std::get<2>(jobs[i].key));
+      const std::lock_guard<std::mutex> hold(lock);
+      ready.push_back(i);
+      finished.notify_one();
+    }
   };
   const std::size_t helpers =
-      std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency())) - 1;
+      std::min<std::size_t>({jobs.size(), kMostHelpers, std::max(1u, std::thread::hardware_concurrency())});
   std::vector<std::thread> threads;
   for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& t : threads) t.join();
-  for (Job& j : jobs) {
-    if (!j.source->ok) {  // already found unreadable at another size, and said so
-      if (j.done.surface) SDL_FreeSurface(j.done.surface);
-      continue;
+  for (std::size_t kept = 0; kept < jobs.size();) {
+    std::vector<std::size_t> batch;
+    {
+      std::unique_lock<std::mutex> hold(lock);
+      finished.wait(hold, [&] { return !ready.empty(); });
+      batch.swap(ready);
     }
-    j.source->tiles.emplace(j.key, keep(*j.source, *j.want->collection, *j.want->name, j.done));
+    for (std::size_t i : batch) {
+      Job& j = jobs[i];
+      ++kept;
+      if (!j.source->ok) {  // already found unreadable at another size, and said so
+        if (j.done.surface) SDL_FreeSurface(j.done.surface);
+        continue;
+      }
+      j.source->tiles.emplace(j.key, keep(*j.source, *j.want->collection, *j.want->name, j.done));
+    }
   }
+  for (std::thread& t : threads) t.join();
 }
 
 SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Grid& grid, int column, int row) {
