@@ -3,6 +3,7 @@
 
 #include "RideScene.h"
 #include "engine/Sprite.h"
+#include "shell/CaptionPlate.h"
 
 using ride_test::RideScene;
 
@@ -327,7 +328,14 @@ TEST(LapTest, ThePayoutBumpsKeepTheLapIconAndThePopsOnScreen) {
     const float half = plate->GetComponent<zb::Sprite>()->width * m.a / 2;
     EXPECT_GE(m.tx - half, 115) << pop->gameObject().name;
     EXPECT_LE(m.tx + half, 605) << pop->gameObject().name;
+    // The plate runs past the end of the amount, however long it is.
+    const float textEnd = r.scene.objectToScreen(pop->gameObject()).tx +
+                          CaptionPlate::EstimateWidth(pop->text, pop->size) * m.a;
+    EXPECT_GT(m.tx + half, textEnd) << pop->text;
   }
+  const auto exp = r.scene.objectToScreen(r.touch->exp_txt->gameObject());
+  const auto earn = r.scene.objectToScreen(r.touch->earn_txt->gameObject());
+  EXPECT_GE(earn.ty - exp.ty, 56 * exp.d) << "the two pops do not overlap";
 }
 
 TEST(LapTest, OnePayoutGivesAtMostOneLevelAndDropsTheExcess) {

@@ -89,7 +89,9 @@ TEST_F(HudPrefabTest, CaptionPlatesHoldEveryLineAndKeepTheirLowerEdge) {
     GameVar.lan = lan;
     hub->SetTranslate_UI();
     Frames(1);
-    auto plates = scene.FindObjectsOfType<CaptionPlate>(true);
+    std::vector<CaptionPlate*> plates;
+    for (CaptionPlate* p : scene.FindObjectsOfType<CaptionPlate>(true))
+      if (p->gameObject().parent()->GetComponent<zb::Button>()) plates.push_back(p);
     ASSERT_EQ(plates.size(), 16u) << "one per HUD button";
     bool sawTwoLines = false;
     for (CaptionPlate* p : plates) {
