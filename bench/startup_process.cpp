@@ -4,6 +4,7 @@
 // child with the offscreen video driver.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +29,15 @@ struct Child {
   double seconds = 0;
   long peakKb = 0;
 };
+
+// VmHWM of a running process, in kB; 0 once it is gone.
+long highWaterKb(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return 0;
+}
 
 // Runs the console on a fresh data dir with `script`; its output goes nowhere.
 Child runConsole(const fs::path& dir, const std::string& script) {
@@ -50,11 +59,17 @@ Child runConsole(const fs::path& dir, const std::string& script) {
   const int spawned = posix_spawn(&pid, ZURBIKE_BINARY, &io, nullptr, const_cast<char**>(argv), environ);
   posix_spawn_file_actions_destroy(&io);
   if (spawned != 0) return child;
+  // The child's own high-water mark, read while it runs: the peak the kernel reports at its end
+  // would also count this process's memory, which a spawned child starts out sharing.
   int status = 0;
-  rusage usage{};
-  if (::wait4(pid, &status, 0, &usage) != pid) return child;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &status, WNOHANG);
+    if (done == pid) break;
+    if (done < 0) return child;
+    child.peakKb = std::max(child.peakKb, highWaterKb(pid));
+    ::usleep(1000);
+  }
   child.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  child.peakKb = usage.ru_maxrss;
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && fs::exists(dir / "shot.png");
   return child;
 }
