@@ -205,7 +205,6 @@ void TouchManager::Awake() {
   GameVar.calurate_restore_total();
   GameVar.calurate_earn_exp_total();
   GameVar.calurate_earn_gold_total();
-  SetFill(BigRatio(GameVar.current_hp, GameVar.total_hp));
   SetUpgrade_HP_amount();
   set_info_exp_gage();
   set_info_ditance_gage();
@@ -502,6 +501,11 @@ void TouchManager::EarnJehwa_Coin() {
 
 float TouchManager::hpFraction() const { return hp_fill_; }
 
+// The gauge follows the amounts themselves: steps of cost/total rounded to six decimals vanish on
+// a large HP total, which left the gauge full while HP drained (recovery never started) or below
+// full while HP grew past the total (recovery never stopped).
+void TouchManager::SyncFill() { SetFill(BigRatio(GameVar.current_hp, GameVar.total_hp)); }
+
 void TouchManager::SetFill(float f) {
   hp_fill_ = f < 0 ? 0 : (f > 1 ? 1 : f);
   if (health_cooldownImg) health_cooldownImg->SetFill(hp_fill_);
@@ -537,13 +541,12 @@ void TouchManager::SetHpText() {
 }
 
 void TouchManager::somo_hp() {
-  const BigAmount c = GetHP_somo_amount();
-  SetFill(hp_fill_ - BigRatio(c, GameVar.total_hp));
-  GameVar.current_hp -= c;
+  GameVar.current_hp -= GetHP_somo_amount();
   if (GameVar.current_hp < 0) {  // exactly 0 is still fine
     GameVar.current_hp = 0;
     TiredTime();
   }
+  SyncFill();
   SetHpText();
 }
 
@@ -552,22 +555,25 @@ void TouchManager::StartInvokeHealthPlus() {
 }
 
 void TouchManager::IncreaseHealth() {
-  if (hp_fill_ >= 1) {
+  if (hp_fill_ >= 1 || GameVar.current_hp >= GameVar.total_hp) {
     SetFill(1);
     GameVar.current_hp = GameVar.total_hp;
     SetHpText();
     CancelInvokeHealthPlus();
     return;
   }
-  SetFill(hp_fill_ + BigRatio(GameVar.total_restore, GameVar.total_hp));
   GameVar.current_hp += GameVar.total_restore;
+  SyncFill();
   SetHpText();
 }
 
 void TouchManager::CancelInvokeHealthPlus() { CancelInvoke("IncreaseHealth"); }
 
 void TouchManager::SetUpgrade_HP_amount() {
-  SetFill(BigRatio(GameVar.current_hp, GameVar.total_hp));
+  // A total that shrank (a boost ended) or a save taken in an overshooting recovery step would
+  // otherwise show more HP than the maximum until the next tap.
+  if (GameVar.current_hp > GameVar.total_hp) GameVar.current_hp = GameVar.total_hp;
+  SyncFill();
   SetHpText();
   StartInvokeHealthPlus();
 }

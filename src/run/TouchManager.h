@@ -146,6 +146,7 @@ class TouchManager : public zb::Component {
   void HideSpeedEffects();
   void SetTires(float speed);
   void SetFill(float f);
+  void SyncFill();
   void SetHpText();
   void Payout(float exp, const BigAmount& gold, bool coinSound);
   void PopText(zb::Label* label, zb::Animator* bump, const std::string& text);

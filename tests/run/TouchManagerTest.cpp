@@ -286,6 +286,50 @@ TEST(HpTest, RecoveryRefillsEveryFiftiethOfASecondAndStopsWhenTheGaugeIsFull) {
   EXPECT_FLOAT_EQ(r.touch->health_cooldownImg->fill, 1);
 }
 
+TEST(HpTest, OnAHugeHpTotalTheGaugeStillMovesAndRecoveryStartsAndStops) {
+  // Steps of cost/total rounded to six decimals are 0 here: a gauge built from them stayed full
+  // while HP drained (recovery never started) or below full while HP grew without bound.
+  struct Case {
+    const char* what;
+    int speedLv;  // the tap cost grows with it
+    int restore;
+  } cases[] = {{"cheap taps", 0, 3}, {"dear taps, slow recovery", 100, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RideScene r([&] { GameVar.ZUR_SPEED_LV = c.speedLv; });
+    GameVar.total_hp = 3000001;
+    GameVar.current_hp = 3000001;
+    GameVar.total_restore = c.restore;
+    r.touch->SetUpgrade_HP_amount();
+    r.tap(100);
+    EXPECT_LT(GameVar.current_hp, GameVar.total_hp);
+    EXPECT_LT(r.touch->hpFraction(), 1) << "the gauge shows the spent HP";
+    EXPECT_TRUE(r.touch->IsInvoking("IncreaseHealth"));
+    r.run(600);
+    EXPECT_EQ(GameVar.current_hp, GameVar.total_hp) << "refilled, and not past the total";
+    EXPECT_FALSE(r.touch->IsInvoking("IncreaseHealth"));
+    EXPECT_FLOAT_EQ(r.touch->hpFraction(), 1);
+  }
+}
+
+TEST(HpTest, HpAboveAShrunkenTotalIsCappedWhenTheGaugeResyncs) {
+  // At creation (a save taken in the overshooting recovery step) and on a re-sync (a boost
+  // ended), no HP above the maximum stays on screen.
+  RideScene saved([] { GameVar.current_hp = 1000000; });
+  EXPECT_EQ(GameVar.current_hp, GameVar.total_hp);
+  EXPECT_EQ(saved.touch->hp_energy_txt->text,
+            GameVar.GetGoldText(GameVar.total_hp) + "/" + GameVar.GetGoldText(GameVar.total_hp));
+  RideScene r;
+  GameVar.total_hp = 298;
+  GameVar.current_hp = 298;
+  r.touch->SetUpgrade_HP_amount();
+  GameVar.total_hp = 149;
+  r.touch->SetUpgrade_HP_amount();
+  EXPECT_EQ(GameVar.current_hp, 149);
+  EXPECT_EQ(r.touch->hp_energy_txt->text, GameVar.GetGoldText(149) + "/" + GameVar.GetGoldText(149));
+  EXPECT_FLOAT_EQ(r.touch->hpFraction(), 1);
+}
+
 TEST(HpTest, BigAmountRatioKeepsSixDecimals) {
   EXPECT_FLOAT_EQ(TouchManager::BigRatio(1, 3), 0.333333f);
   EXPECT_FLOAT_EQ(TouchManager::BigRatio(2, 2), 1);
