@@ -78,6 +78,9 @@ void Renderer::drawSprite(const SpriteDraw& s, const Affine2& canvasToOutput, co
   art_.pieces(s.collection, s.sprite, scale, visible, pieces_);
   if (pieces_.empty()) return;
   const Affine2 m = canvasToOutput * s.toScreen;
+  if (pieces_.size() == 1 && pieces_[0].uv.w >= 1 && pieces_[0].uv.h >= 1 && s.fill >= 1 &&
+      copyRotated(pieces_[0].texture, m, size, s.flipX, s.color))
+    return;
   const std::vector<TexturedVertex> triangles = spriteTriangles(m, size, s.flipX, s.fill, s.fillMode);
   for (const SvgTextures::Piece& piece : pieces_) {
     // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
@@ -85,6 +88,34 @@ void Renderer::drawSprite(const SpriteDraw& s, const Affine2& canvasToOutput, co
                             piece.opaque && channel(s.color.a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     drawTriangles(piece.texture, cutToPart(triangles, piece.uv), s.color, pieces_.size() > 1 || piece.uv.w < 1 || piece.uv.h < 1);
   }
+}
+
+bool Renderer::copyRotated(SDL_Texture* texture, const Affine2& m, Vec2 size, bool flipX, Color color) {
+  // Where the picture's right and down directions land in the output.
+  Vec2 right{m.a, m.b};
+  const Vec2 down{-m.c, -m.d};
+  const float dot = right.x * down.x + right.y * down.y;
+  if (std::abs(dot) > 1e-4f * (right.x * right.x + right.y * right.y + down.x * down.x + down.y * down.y))
+    return false;  // a skew: only triangles draw it
+  // Upright art, mirrored or not, keeps the triangles: they put every pixel where they always have.
+  if (right.y == 0 && down.x == 0) return false;
+  const bool mirrored = right.x * down.y - right.y * down.x < 0;
+  if (mirrored) right = {-right.x, -right.y};
+  const float w = std::hypot(right.x, right.y) * size.x, h = std::hypot(down.x, down.y) * size.y;
+  if (!(w > 0) || !(h > 0)) return false;
+  const double angle = std::atan2(right.y, right.x) * 180 / 3.14159265358979323846;
+  const Vec2 centre = m.origin();
+  const SDL_FRect to{centre.x - w / 2, centre.y - h / 2, w, h};
+  // The software renderer smooths a turned copy of a linear texture, where its triangles would
+  // take the nearest texel and leave a saw-tooth edge; blending lets that smoothed edge show.
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(texture, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(texture, channel(color.a));
+  const bool ok = SDL_RenderCopyExF(renderer_, texture, nullptr, &to, angle, nullptr,
+                                    mirrored != flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return ok;
 }
 
 void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {

@@ -35,6 +35,9 @@ class Renderer {
                    float& scale, Rect& visible);
   void drawSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
   void drawText(const TextDraw& text, const Affine2& canvasToOutput);
+  // A whole picture only turned, scaled or mirrored, drawn as one turned copy; false when the
+  // transform is upright or skewed (the triangles draw those).
+  bool copyRotated(SDL_Texture* texture, const Affine2& m, Vec2 size, bool flipX, Color color);
   void drawTriangles(SDL_Texture* texture, const std::vector<TexturedVertex>& vertices, Color color,
                      bool tile = false);
 
