@@ -9,13 +9,13 @@ namespace zb {
 
 namespace {
 
-struct OptionSpec {
+struct OptionInfo {
   const char* name;
   const char* argument;
   const char* help;
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionInfo kOptions[] = {
     {"--data-dir", "DIR",
      "where the saved game lives (default $XDG_DATA_HOME/zurbike, else "
      "~/.local/share/zurbike)"},
@@ -26,7 +26,7 @@ constexpr OptionSpec kOptions[] = {
     {"--help", nullptr, "this text"},
 };
 
-const OptionSpec* findOption(std::string_view name) {
+const OptionInfo* findOption(std::string_view name) {
   for (const auto& o : kOptions)
     if (name == o.name) return &o;
   return nullptr;
@@ -94,15 +94,15 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
       value = arg.substr(eq + 1);
       inlineValue = true;
     }
-    const OptionSpec* spec = findOption(name);
-    if (!spec) return failure("unknown option: " + name);
-    if (!spec->argument) {
+    const OptionInfo* option = findOption(name);
+    if (!option) return failure("unknown option: " + name);
+    if (!option->argument) {
       if (inlineValue) return failure(name + " takes no value");
       help = true;
       continue;
     }
     if (!inlineValue) {
-      if (i + 1 >= args.size()) return failure(name + " needs a value " + spec->argument);
+      if (i + 1 >= args.size()) return failure(name + " needs a value " + option->argument);
       value = args[++i];
     }
     if (name == "--data-dir") {

@@ -14,9 +14,9 @@ Vec2 fakeMeasure(std::string_view text, float size) {
   return {letters * size / 2, size};
 }
 
-std::vector<TextLine> lines(std::initializer_list<std::initializer_list<TextRun>> spec) {
+std::vector<TextLine> lines(std::initializer_list<std::initializer_list<TextRun>> rows) {
   std::vector<TextLine> out;
-  for (auto& l : spec) out.push_back({std::vector<TextRun>(l)});
+  for (auto& l : rows) out.push_back({std::vector<TextRun>(l)});
   return out;
 }
 

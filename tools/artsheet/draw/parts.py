@@ -180,4 +180,4 @@ K=0.6
 for i,(w,h,f) in enumerate(PARTS):
     r=f()
     body,defs=r if isinstance(r,tuple) else (r,'')
-    write('parts',f'part_{i:02d}',round(w*K),round(h*K),G(body,f'scale({K})'),defs)
+    write('parts',f'bupum_{i+1:02d}',round(w*K),round(h*K),G(body,f'scale({K})'),defs)
