@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GameSceneSupport.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -12,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioBackend.h"
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -31,19 +32,7 @@ inline void PrintTo(const BigAmount& v, std::ostream* os) { *os << v.toString();
 
 namespace upgradetest {
 
-class RecordingAudio final : public zb::AudioBackend {
- public:
-  std::vector<std::string> played;
-  Voice play(const std::string& sound, float, float, bool) override {
-    played.push_back(sound);
-    return static_cast<Voice>(played.size());
-  }
-  void stop(Voice) override {}
-  bool isPlaying(Voice) const override { return false; }
-  void setPitch(Voice, float) override {}
-  void setVolume(Voice, float) override {}
-  void setMusicVolumeDb(float) override {}
-};
+using zbtest::RecordingAudio;
 
 class SilentAds final : public zb::AdService {
  public:
@@ -77,12 +66,9 @@ class UpgradeTest : public ::testing::Test {
 
   // Builds the scene, runs the hub's start and opens the popup.
   void Open() {
-    std::vector<zb::SceneObject*> roots;
     std::string error;
-    zb::SceneBuilder builder(scene);
     const std::string path = std::string(ZURBIKE_ASSET_DIR) + "/../tests/progress/UpgradeScene.json";
-    ASSERT_TRUE(builder.buildScene(path, roots, &error)) << error;
-    for (zb::SceneObject* root : roots) scene.wake(*root);
+    ASSERT_TRUE(zbtest::buildAndWake(scene, path, &error)) << error;
     hub = scene.FindObjectOfType<UIManager>(true);
     ASSERT_NE(hub, nullptr);
     ASSERT_NE(hub->UpgradePop, nullptr);

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GameSceneSupport.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
 
-#include "engine/AudioBackend.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
@@ -22,19 +23,7 @@
 
 namespace world_test {
 
-class RecordingAudio final : public zb::AudioBackend {
- public:
-  std::vector<std::string> played;
-  Voice play(const std::string& sound, float, float, bool) override {
-    played.push_back(sound);
-    return static_cast<Voice>(played.size());
-  }
-  void stop(Voice) override {}
-  bool isPlaying(Voice) const override { return false; }
-  void setPitch(Voice, float) override {}
-  void setVolume(Voice, float) override {}
-  void setMusicVolumeDb(float) override {}
-};
+using zbtest::RecordingAudio;
 
 class WorldScene {
  public:
@@ -53,11 +42,8 @@ class WorldScene {
     scene.setAssetDir(ZURBIKE_ASSET_DIR);
     std::string here = __FILE__;
     const std::string file = here.substr(0, here.find_last_of('/')) + "/WorldScene.json";
-    std::vector<zb::SceneObject*> roots;
     std::string error;
-    zb::SceneBuilder builder(scene);
-    if (!builder.buildScene(file, roots, &error)) ADD_FAILURE() << error;
-    for (zb::SceneObject* r : roots) scene.wake(*r);
+    if (!zbtest::buildAndWake(scene, file, &error)) ADD_FAILURE() << error;
     game = scene.FindObjectOfType<GameManager>(true);
     hero = scene.FindObjectOfType<Deokki>(true);
   }

@@ -4,10 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "support/GameSceneSupport.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/AudioBackend.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
@@ -21,19 +22,7 @@
 
 namespace hubtest {
 
-class RecordingAudio final : public zb::AudioBackend {
- public:
-  std::vector<std::string> played;
-  Voice play(const std::string& sound, float, float, bool) override {
-    played.push_back(sound);
-    return static_cast<Voice>(played.size());
-  }
-  void stop(Voice) override {}
-  bool isPlaying(Voice) const override { return false; }
-  void setPitch(Voice, float) override {}
-  void setVolume(Voice, float) override {}
-  void setMusicVolumeDb(float) override {}
-};
+using zbtest::RecordingAudio;
 
 class FakeAds final : public zb::AdService {
  public:
@@ -77,11 +66,8 @@ class HubTest : public ::testing::Test {
 
   // Builds the fixture scene and runs its first frame (the hub's start).
   void Build() {
-    std::vector<zb::SceneObject*> roots;
     std::string error;
-    zb::SceneBuilder builder(scene);
-    ASSERT_TRUE(builder.buildScene(fixturePath("hub_scene.json"), roots, &error)) << error;
-    for (zb::SceneObject* root : roots) scene.wake(*root);
+    ASSERT_TRUE(zbtest::buildAndWake(scene, fixturePath("hub_scene.json"), &error)) << error;
     hub = scene.FindObjectOfType<UIManager>(true);
     ASSERT_NE(hub, nullptr);
     Frames(1);
