@@ -170,6 +170,7 @@ const zb::OpList& TouchManager::ops() const {
       .add("Show_GoldFeverEffect", &TouchManager::Show_GoldFeverEffect)
       .add("TekbeCheck", &TouchManager::TekbeCheck)
       .add("Tekbe_arrive", &TouchManager::Tekbe_arrive)
+      .add("GetPart", &TouchManager::GetPart)
       .list();
   return list;
 }
@@ -695,4 +696,18 @@ void TouchManager::Tekbe_arrive() {
   show(BupumPop, true);
   GameVar.TEKBE_SHOW = true;
   GameVar.TEKBE_EAT = false;
+}
+
+void TouchManager::GetPart() {
+  // The button can be reached with no parcel waiting (a fast second press, a console call); a
+  // part handed out then would be one nobody paid for.
+  if (!GameVar.TEKBE_SHOW || GameVar.TEKBE_EAT || GameVar.bupum_index >= GameVarRecord::kPartCount)
+    return;
+  if (aUIManager) aUIManager->ShowMessage(1, GameVar.Translate("파츠장착!"));
+  ++GameVar.bupum_index;
+  show(BupumPop, false);
+  if (aBupumManager) scene().SendMessage(aBupumManager, "SetPart");
+  GameVar.TEKBE_SHOW = false;
+  GameVar.TEKBE_EAT = true;
+  GameVar.zur_speed_big(BigAmount::fromFloat(GameVar.base_speed));
 }

@@ -130,6 +130,8 @@ class TouchManager : public zb::Component {
   // --- delivery parcels
   void TekbeCheck();
   void Tekbe_arrive();
+  // Picks the waiting parcel's part up; without a waiting parcel nothing happens.
+  void GetPart();
 
   // (numerator × 1000000) / denominator as a fraction with six decimals; 0 for a zero
   // denominator.

@@ -268,7 +268,7 @@ void UIManager::SetTranslate_UI() {
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
   // The placeholder panels carry their button's caption as a title; a finished panel has none.
   const std::pair<zb::SceneObject*, const char*> titles[] = {
-      {InfoPop, "내정보"},     {TekbePop, "파츠"}, {ItemPop, "아이템"}, {SpeedFightPop, "속도전"},
+      {ItemPop, "아이템"}, {SpeedFightPop, "속도전"},
       {PowerRacePop, "파워전"}, {RacePop, "대회"},  {PvpPop, "PvP"},    {Env, "설정"},
       {ChulCheck, "출석"},     {AdsPop, "광고"},   {MissionPop, "업적"}, {GachaPop, "뽑기"},
       {Fr, "친구"},

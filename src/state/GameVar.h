@@ -124,6 +124,7 @@ struct GameVarRecord {
   BigAmount temp_reward_coin = 0;
 
   // --- bike parts and delivery parcels ---
+  static constexpr int kPartCount = 32;  // parts 1..32; no 33rd is ever sent
   int bupum_index = 0;
   std::array<int, 60> bupum_level{};
   std::array<int, 34> bupum_besu = zb::tables::bupumBesu();

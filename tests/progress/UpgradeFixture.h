@@ -64,17 +64,23 @@ class UpgradeTest : public ::testing::Test {
     GameVar = GameVarRecord{};
   }
 
-  // Builds the scene, runs the hub's start and opens the popup.
-  void Open() {
+  // Builds a scene file of tests/progress and runs the hub's start.
+  void Build(const std::string& file) {
     std::string error;
-    const std::string path = std::string(ZURBIKE_ASSET_DIR) + "/../tests/progress/UpgradeScene.json";
+    const std::string path = std::string(ZURBIKE_ASSET_DIR) + "/../tests/progress/" + file;
     ASSERT_TRUE(zbtest::buildAndWake(scene, path, &error)) << error;
     hub = scene.FindObjectOfType<UIManager>(true);
     ASSERT_NE(hub, nullptr);
+    Frames(1);
+    Sounds();
+  }
+
+  // Builds the scene, runs the hub's start and opens the popup.
+  void Open() {
+    Build("UpgradeScene.json");
     ASSERT_NE(hub->UpgradePop, nullptr);
     pop = hub->UpgradePop->GetComponent<UpgradePop>();
     ASSERT_NE(pop, nullptr);
-    Frames(1);
     hub->upgrade();
     Frames(1);
     Sounds();

@@ -120,7 +120,7 @@ TEST_F(HudPrefabTest, PlaceholderPanelsAreTitledInTheLanguageOnOneLine) {
   GameVar.lan = "eng";
   Build();
   const std::pair<zb::SceneObject* UIManager::*, const char*> panels[] = {
-      {&UIManager::InfoPop, "My Info"},  {&UIManager::SpeedFightPop, "Speed Race"},
+      {&UIManager::SpeedFightPop, "Speed Race"},
       {&UIManager::GachaPop, "Random Box"}, {&UIManager::Env, "<size=25>Setting</size>"},
   };
   for (const auto& [field, title] : panels) {

@@ -1,0 +1,40 @@
+#include "state/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zb {
+
+std::string ShortDecimal(double value, int digits) {
+  if (!std::isfinite(value)) return "0";
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
+  // Rounded to its significant digits first, then written out in full: 1e+10 reads 10000000000.
+  const double rounded = std::strtod(buf, nullptr);
+  const int exponent = rounded == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
+  const int decimals = std::max(0, digits - 1 - exponent);
+  std::string out(400, '\0');
+  out.resize(std::snprintf(out.data(), out.size(), "%.*f", decimals, rounded));
+  if (out.find('.') != std::string::npos) {
+    while (out.back() == '0') out.pop_back();
+    if (out.back() == '.') out.pop_back();
+  }
+  return out == "-0" ? "0" : out;
+}
+
+std::string GroupedDigits(double value) {
+  const double whole = std::nearbyint(value);
+  if (!std::isfinite(whole)) return "0";
+  char buf[400];
+  std::snprintf(buf, sizeof buf, "%.0f", std::fabs(whole));
+  std::string digits = buf, out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return whole < 0 ? "-" + out : out;
+}
+
+}  // namespace zb
