@@ -23,6 +23,8 @@ constexpr OptionInfo kOptions[] = {
     {"--lang", "kor|jap|eng", "the device language reported at first start (default: the "
                               "desktop's locale)"},
     {"--script", "FILE", "console only: commands from FILE instead of standard input"},
+    {"--ad-fill", "F", "chance from 0 to 1 that an ad is there when the game asks (default 1)"},
+    {"--ad-load-delay", "S", "seconds an ad takes to load (default 1)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -121,6 +123,18 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
       if (value != "kor" && value != "jap" && value != "eng")
         return failure("--lang is one of kor, jap, eng, got: " + value);
       o.lang = value;
+    } else if (name == "--ad-fill" || name == "--ad-load-delay") {
+      float v = 0;
+      auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), v);
+      bool whole = !value.empty() && ec == std::errc() && p == value.data() + value.size();
+      if (name == "--ad-fill") {
+        if (!whole || !(v >= 0 && v <= 1)) return failure("--ad-fill needs a number from 0 to 1, got: " + value);
+        o.adFill = v;
+      } else {
+        if (!whole || !(v >= 0 && v <= 600))
+          return failure("--ad-load-delay needs seconds from 0 to 600, got: " + value);
+        o.adLoadDelay = v;
+      }
     } else if (name == "--script") {
       if (value.empty()) return failure("--script needs a file");
       o.script = value;

@@ -17,6 +17,8 @@ struct Options {
   std::string lang;          // device language reported at first start: "kor", "jap", "eng";
                              // empty: the desktop's locale
   std::string script;        // console commands from this file; empty: standard input
+  float adFill = 1;          // chance that a house-ad load fills, 0 to 1
+  float adLoadDelay = 1;     // seconds until a house-ad load answers
 };
 
 struct CommandLineResult {

@@ -1,6 +1,7 @@
 #include "app/GameSession.h"
 
 #include "engine/Random.h"
+#include "platform/HouseAds.h"
 #include "shell/StartUp.h"
 #include "state/GameVar.h"
 #include "state/LanguageChoice.h"
@@ -11,6 +12,7 @@ GameSession::GameSession(const Options& options)
     : options_(options),
       deviceLanguage_(options.lang.empty() ? desktopLocale() : options.lang) {
   rng().seed(options_.seed);
+  houseAdsDefaults() = {options_.adFill, options_.adLoadDelay, options_.seed};
   setStartUpEnvironment({options_.dataDir, deviceLanguage_});
 }
 

@@ -64,6 +64,15 @@ void checkpoint(Mix& m) {  // good news: a rising bell chord, each note left to 
   }
 }
 
+void adJingle(Mix& m) {  // the house ads' sting: a bouncy major run ending on a held chord
+  const char* run[] = {"G5", "C6", "E6", "G6", "E6", "C7"};
+  for (int i = 0; i < 6; ++i)
+    m.add(Tone{.wave = Wave::Square, .freq = hz(run[i]), .duty = 0.25f, .volume = 0.3f, .held = 0.08f, .env = kBell},
+          0.09f * i);
+  for (const char* n : {"C5", "E5", "G5"})
+    m.add(Tone{.wave = Wave::Triangle, .freq = hz(n), .volume = 0.35f, .held = 0.5f, .env = kBell}, 0.54f);
+}
+
 void cheer(Mix& m) {  // a fanfare over a swelling crowd
   const char* notes[] = {"G4", "C5", "E5", "G5"};
   for (int i = 0; i < 4; ++i) {
@@ -270,6 +279,7 @@ struct Effect {
 };
 
 constexpr Effect kEffects[] = {
+    {"ad_jingle", adJingle},
     {"alam", alam},         {"auto", autoRun},       {"bal", bal},
     {"button", button},     {"checkpoint", checkpoint}, {"cheer", cheer},
     {"cho_speed", choSpeed}, {"coin", coin},         {"dog", dog},

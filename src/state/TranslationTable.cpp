@@ -269,6 +269,14 @@ constexpr TranslationRow kRows[] = {
     // The ride HUD's fever gauge and the notice of a full gauge.
     {"골드피버", "Gold Fever", "<size=16>ゴールドフィーバー</size>"},
     {"터치!", "Tap!", "タップ！"},
+    // House ads: the overlay's words and the titles of the maker's other games.
+    {"건너뛰기", "Skip", "スキップ"},
+    {"닫기", "Close", "閉じる"},
+    {"새 게임!", "New game!", "新作ゲーム！"},
+    {"주르의 바다낚시", "Zur's Sea Fishing", "ズールの海釣り"},
+    {"덕봉식당 요리왕", "Deokbong Diner Chef", "ドクボン食堂 料理王"},
+    {"별똥별 우주대전", "Shooting Star Wars", "流れ星宇宙大戦"},
+    {"말랑말랑 블록퍼즐", "Squishy Block Puzzle", "ぷにぷにブロックパズル"},
 };
 
 }  // namespace

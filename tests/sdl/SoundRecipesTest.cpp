@@ -44,8 +44,8 @@ std::vector<std::string> allNames() {
 }
 
 TEST(SoundRecipes, EverySoundTheGameAsksForIsThereAndAudible) {
-  // Every name the sound player and the places use.
-  const char* used[] = {"alam", "auto", "bal", "button", "checkpoint", "cheer", "cho_speed", "coin", "dog",
+  // Every name the sound player, the places and the house ads use.
+  const char* used[] = {"ad_jingle", "alam", "auto", "bal", "button", "checkpoint", "cheer", "cho_speed", "coin", "dog",
                         "fail", "fever", "find", "gacha", "gang_up", "gun", "logo_start", "part", "present",
                         "pvp_enter", "screech", "shake", "taza", "tractor_sound", "train", "wear", "bycycle",
                         "bgm_logo", "bgm_madang", "bgm_speed", "bgm_power", "bgm_race", "bgm_pvp"};
