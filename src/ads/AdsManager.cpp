@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "BuildSettings.h"
+#include "ads/AdsPop.h"
 #include "ads/VantaAdsReward.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
@@ -142,7 +143,7 @@ void AdsManager::Start() {
     return c ? &c->gameObject() : nullptr;
   };
   if (!amadang_place) amadang_place = objectOf("madang_place");
-  if (!aAdsPop) aAdsPop = objectOf("AdsPop");
+  if (!aAdsPop) aAdsPop = s.FindObjectOfType<AdsPop>(true);
   if (!aEnv) aEnv = objectOf("Env");
   if (!aGachaBG) aGachaBG = objectOf("GachaBG");
   StartCoroutine(StartRoutine());
@@ -261,15 +262,22 @@ void AdsManager::StartCount(int slot) {
     if (aTouchManager) aTouchManager->Auto_Logic();
     CallOn(amadang_place, "CheckHaveAuto", {});
   }
+  if (slot <= 4 && aAdsPop) aAdsPop->Paint(slot, true);
+  ShowRemaining(slot);  // the new time at once, not a second later
   InvokeRepeating(TimerOp(slot), 1, 1);
 }
 
-zb::SceneObject* AdsManager::SlotPopup(int slot) const { return slot == 5 ? aEnv : aAdsPop; }
+std::string AdsManager::CountdownText(int minutes, int seconds) {
+  if (minutes == 0 && seconds == 0) return "";
+  return std::to_string(minutes) + (seconds < 10 ? " : 0" : " : ") + std::to_string(seconds);
+}
 
 void AdsManager::ShowSlotTime(int slot, int minutes, int seconds) {
-  zb::SceneObject* popup = SlotPopup(slot);
-  if (!popup || !popup->activeInHierarchy()) return;
-  CallOn(popup, "SetTimer_" + std::to_string(slot), {std::to_string(minutes), std::to_string(seconds)});
+  if (slot <= 4) {
+    if (aAdsPop && aAdsPop->gameObject().activeInHierarchy()) aAdsPop->SetTimer(slot, minutes, seconds);
+  } else if (aEnv && aEnv->activeInHierarchy()) {
+    CallOn(aEnv, "SetTimer_5", {std::to_string(minutes), std::to_string(seconds)});
+  }
 }
 
 void AdsManager::ShowRemaining(int slot) {
@@ -302,6 +310,7 @@ void AdsManager::TimerTick(int slot) {
       GameVar.CUPON_AVAIL = true;
       break;
   }
+  if (slot <= 4 && aAdsPop) aAdsPop->Paint(slot, false);
   CancelInvoke(TimerOp(slot));
 }
 

@@ -21,6 +21,7 @@ namespace zb {
 class SceneObject;
 }
 
+class AdsPop;
 class TouchManager;
 class UIManager;
 class VantaAdsReward;
@@ -37,6 +38,9 @@ class AdsManager : public zb::Component {
   // none is ready).
   void RequestRewardedVideo(int n);
   void RequestRewardedVideo(int n, const std::function<void()>& beforeShow);
+  // A slot's time left as its button shows it: "4 : 05", "10 : 00"; "" at 0 : 0, where each
+  // popup puts its own word.
+  static std::string CountdownText(int minutes, int seconds);
   // Pays reward number n for a video of `source` watched to the end.
   void GrantReward(int n, Source source);
 
@@ -75,8 +79,8 @@ class AdsManager : public zb::Component {
   ::TouchManager* aTouchManager = nullptr;
   ::VantaAdsReward* aVantaAdsReward = nullptr;
   // Screens built elsewhere, reached by operation name.
+  ::AdsPop* aAdsPop = nullptr;
   zb::SceneObject* amadang_place = nullptr;
-  zb::SceneObject* aAdsPop = nullptr;
   zb::SceneObject* aEnv = nullptr;
   zb::SceneObject* aGachaBG = nullptr;
 
@@ -97,7 +101,6 @@ class AdsManager : public zb::Component {
   void TimerTick(int slot);
   void ShowSlotTime(int slot, int minutes, int seconds);
   void ShowRemaining(int slot);
-  zb::SceneObject* SlotPopup(int slot) const;
   void SayGood(const std::string& text);
 
   int shownReward_ = 0;  // reward number of the second service's video on screen

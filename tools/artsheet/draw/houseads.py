@@ -97,3 +97,8 @@ d=lin('bf',0,0,0,30,[(0,'#ffe27a'),(1,'#ff9a1a')])
 write('ads','bar_fill',560,30,R(6,6,548,18,9,'url(#bf)',0),d)
 write('ads','seconds_disc',84,84,C(42,42,36,'#2a1a10',5,stroke='#ffd23f',op=0.9))
 write('ads','close_plate',230,76,R(4,4,222,68,34,'#fff8ee',5)+R(20,12,100,12,6,'#ffffff',0,op=0.6))
+# the ad popup's video button: drawn light so the game can tint it (blue when free, grey while
+# cooling down); a play mark at its left
+b=R(4,6,172,66,33,'#2a1a10',0,op=0.25)+R(4,2,172,64,32,'#ffffff',5)+R(18,10,90,12,6,'#ffffff',0,op=0.7)
+b+=C(36,34,18,'#e8e8e8',4)+P('M30 24 L46 34 L30 44 Z','#ffffff',3)
+write('ads','btn_video',180,74,b)
