@@ -15,3 +15,5 @@ set(ZB_ADS_GAME_ID "zurbike-desktop" CACHE STRING "Game identifier of the primar
 set(ZB_ADS_REWARDED_PLACEMENT "Rewarded_Desktop" CACHE STRING "Rewarded placement of the primary rewarded-video service")
 set(ZB_ADS_VIDEO_UNIT "house-rewarded" CACHE STRING "Rewarded unit of the second ad service")
 set(ZB_ADS_INTERSTITIAL_UNIT "house-interstitial" CACHE STRING "Interstitial unit of the second ad service")
+# The trusted day is read from the Date header of this address's answers (any HTTPS page will do).
+set(ZB_TIME_URL "https://www.google.com/generate_204" CACHE STRING "Address asked for the web time")

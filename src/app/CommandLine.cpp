@@ -25,6 +25,8 @@ constexpr OptionInfo kOptions[] = {
     {"--script", "FILE", "console only: commands from FILE instead of standard input"},
     {"--ad-fill", "F", "chance from 0 to 1 that an ad is there when the game asks (default 1)"},
     {"--ad-load-delay", "S", "seconds an ad takes to load (default 1)"},
+    {"--time-url", "URL", "where the attendance asks for the day (default: the build setting "
+                          "ZB_TIME_URL)"},
     {"--help", nullptr, "this text"},
 };
 
@@ -138,6 +140,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
     } else if (name == "--script") {
       if (value.empty()) return failure("--script needs a file");
       o.script = value;
+    } else if (name == "--time-url") {
+      if (value.empty()) return failure("--time-url needs an address");
+      o.timeUrl = value;
     }
   }
   if (help) {

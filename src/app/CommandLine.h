@@ -19,6 +19,7 @@ struct Options {
   std::string script;        // console commands from this file; empty: standard input
   float adFill = 1;          // chance that a house-ad load fills, 0 to 1
   float adLoadDelay = 1;     // seconds until a house-ad load answers
+  std::string timeUrl;       // where the day is asked; empty: the build setting
 };
 
 struct CommandLineResult {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <charconv>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <istream>
 #include <ostream>
+#include <thread>
 
 #include "app/ConsoleSyntax.h"
 #include "app/GameSession.h"
@@ -14,6 +16,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
 #include "engine/sdl/Screenshot.h"
+#include "platform/WebTime.h"
 #include "state/GameVar.h"
 
 namespace zb {
@@ -351,7 +354,21 @@ bool Console::restart(const Args& args) {
 }
 
 void Console::runFrames(long count) {
-  for (long i = 0; i < count && !finished(); ++i) session_.step(kFrameSeconds);
+  using Clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(kFrameSeconds));
+  // While a server is being asked, frames keep its pace: `wait 2` gives it two real seconds,
+  // and its time limits agree with the game's clock. Otherwise as fast as the machine goes.
+  auto paced = Clock::now();
+  for (long i = 0; i < count && !finished(); ++i) {
+    if (WebTime::inFlight() > 0) {
+      paced += frame;
+      std::this_thread::sleep_until(paced);
+    } else {
+      paced = Clock::now();
+    }
+    session_.step(kFrameSeconds);
+  }
 }
 
 void Console::answer(std::string_view text) {

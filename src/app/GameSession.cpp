@@ -1,7 +1,10 @@
 #include "app/GameSession.h"
 
+#include <iostream>
+
 #include "engine/Random.h"
 #include "platform/HouseAds.h"
+#include "platform/WebTime.h"
 #include "shell/StartUp.h"
 #include "state/GameVar.h"
 #include "state/LanguageChoice.h"
@@ -14,6 +17,9 @@ GameSession::GameSession(const Options& options)
   rng().seed(options_.seed);
   houseAdsDefaults() = {options_.adFill, options_.adLoadDelay, options_.seed};
   setStartUpEnvironment({options_.dataDir, deviceLanguage_});
+  if (!options_.timeUrl.empty()) setTimeServiceUrl(options_.timeUrl);
+  if (std::string warning = WebTime::libraryWarning(); !warning.empty())
+    std::cerr << "zurbike: " << warning << "\n";
 }
 
 GameSession::~GameSession() = default;

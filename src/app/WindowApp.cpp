@@ -54,6 +54,17 @@ void honourScreenSleep() {
     SDL_EnableScreenSaver();
 }
 
+// Text input (and a phone's keyboard) only while a text field holds the focus.
+void honourTextFocus(const Input& input) {
+  const bool wanted = input.textFocus() != nullptr;
+  if (wanted != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (wanted)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
+}
+
 }  // namespace
 
 int runWindowApp(GameSession& session) {
@@ -105,6 +116,7 @@ int runWindowApp(GameSession& session) {
       session.step(static_cast<float>(dt));
       if (session.quitRequested()) break;  // the exit routine has saved
       honourScreenSleep();
+      honourTextFocus(session.scene().input());
       if (!events.minimised()) {
         session.scene().buildDrawList(list);
         renderer.draw(list, window.letterbox());

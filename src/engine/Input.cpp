@@ -9,7 +9,19 @@ void Input::move(int id, Vec2 position) { events_.push_back({EventKind::Move, id
 void Input::release(int id, Vec2 position) { events_.push_back({EventKind::Release, id, position}); }
 void Input::cancel(int id) { events_.push_back({EventKind::Cancel, id, {}}); }
 void Input::setBackKey(bool down) {
+  if (down && textFocus_) {
+    pressEditKey(EditKey::Escape);
+    return;
+  }
   events_.push_back({down ? EventKind::BackDown : EventKind::BackUp, 0, {}});
+}
+
+void Input::typeText(std::string text) {
+  if (textFocus_ && !text.empty()) typingQueued_.push_back({std::move(text)});
+}
+
+void Input::pressEditKey(EditKey key) {
+  if (textFocus_) typingQueued_.push_back({{}, true, key});
 }
 
 Input::Live* Input::find(int id) {
@@ -85,6 +97,8 @@ void Input::beginFrame() {
     }
   }
   events_.clear();
+  typing_.swap(typingQueued_);
+  typingQueued_.clear();
 
   touches_.clear();
   for (const auto& l : live_) touches_.push_back(l.touch);

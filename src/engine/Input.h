@@ -4,13 +4,27 @@
 // reports them). The back ends and the console feed events between frames; the scene turns them
 // into this frame's state at the start of its step. A touch pressed and released between two
 // frames still shows one frame as Began and the next as Ended, so no tap is lost.
+//
+// Typing reaches the one text field that holds the focus: the back end queues the text typed or
+// pasted and the editing keys, and this frame sees them in order. While a field holds the focus
+// the back key only ends the typing, as a phone's back key first closes its keyboard.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
 
 namespace zb {
+
+enum class EditKey { Backspace, Enter, Escape };
+
+// One piece of typing: text (typed or pasted, UTF-8), or an editing key.
+struct TextEvent {
+  std::string text;
+  bool isKey = false;
+  EditKey key = EditKey::Backspace;
+};
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -32,6 +46,13 @@ class Input {
   void release(int id, Vec2 position);
   void cancel(int id);
   void setBackKey(bool down);
+  void typeText(std::string text);
+  void pressEditKey(EditKey key);
+
+  // The text field that takes typing (nullptr: none). The back end opens the keyboard / text
+  // input while there is one.
+  void setTextFocus(const void* owner) { textFocus_ = owner; }
+  const void* textFocus() const { return textFocus_; }
 
   // Called by the scene at the start of a frame.
   void beginFrame();
@@ -45,6 +66,8 @@ class Input {
   bool pointerUp() const { return pointerUp_; }      // went up this frame
   bool backDown() const { return backDown_; }        // pressed this frame
   bool backHeld() const { return backHeld_; }
+  // This frame's typing, in order; empty unless a text field holds the focus.
+  const std::vector<TextEvent>& typing() const { return typing_; }
 
  private:
   enum class EventKind { Press, Move, Release, Cancel, BackDown, BackUp };
@@ -63,6 +86,9 @@ class Input {
   std::vector<Event> events_;
   std::vector<Live> live_;
   std::vector<Touch> touches_;
+  std::vector<TextEvent> typingQueued_;
+  std::vector<TextEvent> typing_;
+  const void* textFocus_ = nullptr;
   Vec2 pointer_;
   bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
   bool backHeld_ = false, backDown_ = false, backReleaseNext_ = false;

@@ -89,6 +89,15 @@ TEST(CommandLine, BadArgumentsFailWithStatusTwo) {
   }
 }
 
+TEST(CommandLine, TimeUrlBothFacesAndNeverEmpty) {
+  EXPECT_EQ(parse({"--time-url", "http://127.0.0.1:1/"}).options.timeUrl, "http://127.0.0.1:1/");
+  EXPECT_EQ(parse({"console", "--time-url=https://a.test/"}).options.timeUrl, "https://a.test/");
+  EXPECT_EQ(parse({"console"}).options.timeUrl, "");
+  for (std::vector<std::string> bad : {std::vector<std::string>{"--time-url"}, {"--time-url="}})
+    EXPECT_EQ(parse(bad).exitStatus, 2);
+  EXPECT_NE(helpText().find("--time-url"), std::string::npos);
+}
+
 TEST(CommandLine, DefaultDataDirFollowsXdg) {
   struct Case {
     Env env;

@@ -28,7 +28,17 @@ void WindowEvents::handle(const SDL_Event& e, const Window& window, Input& input
       break;
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.setBackKey(true);
+      if (e.key.keysym.sym == SDLK_BACKSPACE) input.pressEditKey(EditKey::Backspace);
+      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+        input.pressEditKey(EditKey::Enter);
+      if (e.key.keysym.sym == SDLK_v && (e.key.keysym.mod & KMOD_CTRL) && input.textFocus()) {
+        if (char* clip = SDL_GetClipboardText()) {
+          input.typeText(clip);
+          SDL_free(clip);
+        }
+      }
       break;
+    case SDL_TEXTINPUT: input.typeText(e.text.text); break;
     case SDL_KEYUP:
       if (e.key.keysym.sym == SDLK_ESCAPE) input.setBackKey(false);
       break;
