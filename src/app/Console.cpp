@@ -15,6 +15,7 @@
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
+#include "engine/ScrollList.h"
 #include "engine/sdl/Screenshot.h"
 #include "platform/WebTime.h"
 #include "state/GameVar.h"
@@ -277,7 +278,9 @@ bool Console::press(const Args& args, bool hold) {
   Scene& scene = session_.scene();
   std::optional<Vec2> centre;
   for (Button* b : scene.findButtons(t.owner, t.member, arg)) {
-    const SceneObject& object = b->gameObject();
+    SceneObject& object = b->gameObject();
+    // A row scrolled out of its list's window is scrolled in, as a player would.
+    revealInScrollLists(object);
     auto rect = scene.screenRectOf(object);
     if (rect && scene.isFrontMostAtCentre(object)) {
       centre = rect->center();

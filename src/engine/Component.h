@@ -17,6 +17,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Geometry.h"
 #include "engine/Reflect.h"
 #include "engine/Routine.h"
 
@@ -32,6 +33,7 @@ class Image;
 class Label;
 class Particles;
 class SceneObject;
+class ScrollList;
 class Scene;
 class Sprite;
 class Transform;
@@ -53,6 +55,7 @@ enum ComponentRole : std::uint16_t {
   kRoleButton = 1 << 7,
   kRoleAnimator = 1 << 8,
   kRoleAudioSource = 1 << 9,
+  kRoleScrollList = 1 << 10,
 };
 // The role bit of exactly that class (0 for any other, subclasses included).
 template <class T>
@@ -67,6 +70,7 @@ template <> inline constexpr std::uint16_t kRoleOf<Camera> = kRoleCamera;
 template <> inline constexpr std::uint16_t kRoleOf<Button> = kRoleButton;
 template <> inline constexpr std::uint16_t kRoleOf<Animator> = kRoleAnimator;
 template <> inline constexpr std::uint16_t kRoleOf<AudioSource> = kRoleAudioSource;
+template <> inline constexpr std::uint16_t kRoleOf<ScrollList> = kRoleScrollList;
 
 class Component {
  public:
@@ -143,6 +147,12 @@ class Component {
   virtual void OnPointerDown() {}
   virtual void OnPointerUp() {}
   virtual void OnPointerClick() {}
+  // Drags and the wheel (engine/PointerEvents.h): true from OnBeginDrag / OnScrollWheel takes
+  // the drag / the notches; a taken drag then gets every move (in screen pixels) and its end.
+  virtual bool OnBeginDrag() { return false; }
+  virtual void OnDrag(Vec2 /*screenDelta*/) {}
+  virtual void OnEndDrag() {}
+  virtual bool OnScrollWheel(float /*notches*/) { return false; }
   // The application went to the background / came back, lost / got focus, is quitting.
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -45,6 +45,9 @@ struct DrawCommand {
   SpriteDraw sprite;
   TextDraw text;
   const SceneObject* object = nullptr;
+  // Seen only through this screen rectangle (a scroll list's window).
+  bool clipped = false;
+  Rect clip;
 };
 
 struct DrawList {

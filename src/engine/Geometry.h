@@ -41,6 +41,18 @@ struct Rect {
   float x = 0, y = 0, w = 0, h = 0;  // x, y: the minimum corner
   bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
   Vec2 center() const { return {x + w / 2, y + h / 2}; }
+  bool empty() const { return !(w > 0) || !(h > 0); }
+  // The part both cover; empty (w or h 0) when they do not meet.
+  friend Rect intersection(Rect a, Rect b) {
+    const float x0 = std::fmax(a.x, b.x), y0 = std::fmax(a.y, b.y);
+    const float x1 = std::fmin(a.x + a.w, b.x + b.w), y1 = std::fmin(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::fmax(0.0f, x1 - x0), std::fmax(0.0f, y1 - y0)};
+  }
+  // The smallest rectangle holding both.
+  friend Rect unite(Rect a, Rect b) {
+    const float x0 = std::fmin(a.x, b.x), y0 = std::fmin(a.y, b.y);
+    return {x0, y0, std::fmax(a.x + a.w, b.x + b.w) - x0, std::fmax(a.y + a.h, b.y + b.h) - y0};
+  }
 };
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
@@ -78,5 +90,17 @@ struct Affine2 {
   float scaleY() const { return std::sqrt(c * c + d * d); }
   float rotationDegrees() const { return std::atan2(b, a) * 180.0f / 3.14159265358979f; }
 };
+
+// The smallest upright rectangle holding `r` mapped through `m`.
+inline Rect boundsOf(const Affine2& m, Rect r) {
+  const Vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
+                           m.apply({r.x + r.w, r.y + r.h})};
+  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+  for (Vec2 p : corners) {
+    x0 = std::fmin(x0, p.x), x1 = std::fmax(x1, p.x);
+    y0 = std::fmin(y0, p.y), y1 = std::fmax(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
 }  // namespace zb

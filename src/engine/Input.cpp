@@ -8,6 +8,9 @@ void Input::press(int id, Vec2 position) { events_.push_back({EventKind::Press, 
 void Input::move(int id, Vec2 position) { events_.push_back({EventKind::Move, id, position}); }
 void Input::release(int id, Vec2 position) { events_.push_back({EventKind::Release, id, position}); }
 void Input::cancel(int id) { events_.push_back({EventKind::Cancel, id, {}}); }
+void Input::wheel(Vec2 position, float notches) {
+  events_.push_back({EventKind::Wheel, 0, position, notches});
+}
 void Input::setBackKey(bool down) {
   if (down && textFocus_) {
     pressEditKey(EditKey::Escape);
@@ -48,6 +51,7 @@ void Input::beginFrame() {
     l.releaseNext = l.cancelNext = false;
   }
   backDown_ = false;
+  wheel_ = 0;
   if (backReleaseNext_) {
     backHeld_ = false;
     backReleaseNext_ = false;
@@ -87,6 +91,10 @@ void Input::beginFrame() {
         if (!backHeld_) backDown_ = true;
         backHeld_ = true;
         backReleaseNext_ = false;
+        break;
+      case EventKind::Wheel:
+        wheel_ += e.notches;
+        wheelAt_ = e.position;
         break;
       case EventKind::BackUp:
         if (backDown_)

@@ -53,6 +53,8 @@ class Input {
   // input while there is one.
   void setTextFocus(const void* owner) { textFocus_ = owner; }
   const void* textFocus() const { return textFocus_; }
+  // Mouse-wheel notches at a point (positive: away from the user, toward the top of a list).
+  void wheel(Vec2 position, float notches);
 
   // Called by the scene at the start of a frame.
   void beginFrame();
@@ -68,13 +70,16 @@ class Input {
   bool backHeld() const { return backHeld_; }
   // This frame's typing, in order; empty unless a text field holds the focus.
   const std::vector<TextEvent>& typing() const { return typing_; }
+  float wheelNotches() const { return wheel_; }  // this frame's, 0 for none
+  Vec2 wheelPosition() const { return wheelAt_; }
 
  private:
-  enum class EventKind { Press, Move, Release, Cancel, BackDown, BackUp };
+  enum class EventKind { Press, Move, Release, Cancel, BackDown, BackUp, Wheel };
   struct Event {
     EventKind kind;
     int id;
     Vec2 position;
+    float notches = 0;
   };
   struct Live {
     Touch touch;
@@ -92,6 +97,8 @@ class Input {
   Vec2 pointer_;
   bool pointerHeld_ = false, pointerDown_ = false, pointerUp_ = false;
   bool backHeld_ = false, backDown_ = false, backReleaseNext_ = false;
+  float wheel_ = 0;
+  Vec2 wheelAt_;
 };
 
 }  // namespace zb

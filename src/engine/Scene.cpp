@@ -17,6 +17,7 @@
 #include "engine/PointerEvents.h"
 #include "engine/PrefabLibrary.h"
 #include "engine/SceneBuilder.h"
+#include "engine/ScrollList.h"
 #include "engine/Sprite.h"
 
 #ifndef ZURBIKE_ASSET_DIR
@@ -63,9 +64,11 @@ struct Walk {
   std::map<const SceneObject*, int> canvasIndex;
 };
 
+// `clip` is the screen rectangle the object is seen through (the windows of the scroll lists
+// above it), nullptr for the whole screen.
 template <class F>
 void walkActive(const SceneObject& o, const SceneObject* canvas, const Affine2& parentToScreen,
-                Walk& walk, F& f) {
+                const Rect* clip, Walk& walk, F& f) {
   if (!o.activeSelf()) return;
   const int mine = walk.index++;
   const Transform& t = o.transform();
@@ -75,8 +78,14 @@ void walkActive(const SceneObject& o, const SceneObject* canvas, const Affine2& 
     walk.canvasIndex.emplace(&o, mine);
     toScreen = Canvas::toScreen();  // a canvas's own placement is not used
   }
-  f(o, canvas, mine, toScreen);
-  for (const auto& ch : o.children()) walkActive(*ch, canvas, toScreen, walk, f);
+  f(o, canvas, mine, toScreen, clip);
+  Rect window;
+  if (auto* list = o.GetComponent<ScrollList>(); list && list->isActiveAndEnabled()) {
+    window = boundsOf(toScreen, list->windowRect());
+    if (clip) window = intersection(window, *clip);
+    clip = &window;
+  }
+  for (const auto& ch : o.children()) walkActive(*ch, canvas, toScreen, clip, walk, f);
 }
 
 SortKey keyFor(const SceneObject* canvas, const std::map<const SceneObject*, int>& canvasIndex,
@@ -518,7 +527,8 @@ SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   const Camera* cam = worldCamera();
   walk.view = cam ? cam->worldToScreen() : Canvas::toScreen();
   auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex,
-                         const Affine2& toScreen) {
+                         const Affine2& toScreen, const Rect* clip) {
+    if (clip && !clip->contains(screenPoint)) return;
     for (const auto& c : o.components()) {
       auto* col = componentCast<const Collider>(c.get());
       if (!col || !col->isActiveAndEnabled()) continue;
@@ -531,23 +541,14 @@ SceneObject* Scene::Raycast(Vec2 screenPoint) const {
       }
     }
   };
-  for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, walk, visitObject);
+  for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, nullptr, walk, visitObject);
   return best;
 }
 
 std::optional<Rect> Scene::screenRectOf(const SceneObject& object) const {
   const Collider* col = object.GetComponent<Collider>();
   if (!col) return std::nullopt;
-  Rect r = col->localRect();
-  Affine2 m = objectToScreen(object);
-  Vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
-                     m.apply({r.x + r.w, r.y + r.h})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (Vec2 p : corners) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  return Rect{x0, y0, x1 - x0, y1 - y0};
+  return boundsOf(objectToScreen(object), col->localRect());
 }
 
 bool Scene::isFrontMostAtCentre(const SceneObject& object) const {
@@ -591,7 +592,9 @@ void Scene::buildDrawList(DrawList& out) const {
   walk.view = cam ? cam->worldToScreen() : Canvas::toScreen();
   const auto& canvasIndex = walk.canvasIndex;
   auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex,
-                         const Affine2& toScreen) {
+                         const Affine2& toScreen, const Rect* clip) {
+    if (clip && clip->empty()) return;
+    const std::size_t first = items.size();
     for (const auto& c : o.components()) {
       if (!c->isActiveAndEnabled()) continue;
       if (auto* s = componentCast<const Sprite>(c.get())) {
@@ -636,8 +639,13 @@ void Scene::buildDrawList(DrawList& out) const {
         }
       }
     }
+    if (clip)
+      for (std::size_t i = first; i < items.size(); ++i) {
+        items[i].clipped = true;
+        items[i].clip = *clip;
+      }
   };
-  for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, walk, visitObject);
+  for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, nullptr, walk, visitObject);
   std::vector<std::size_t> byKey(items.size());
   for (std::size_t i = 0; i < byKey.size(); ++i) byKey[i] = i;
   std::stable_sort(byKey.begin(), byKey.end(),

@@ -12,6 +12,7 @@
 #include "engine/Label.h"
 #include "engine/Particles.h"
 #include "engine/Scene.h"
+#include "engine/ScrollList.h"
 #include "engine/Sprite.h"
 
 namespace zb {
@@ -25,7 +26,7 @@ std::uint16_t roleIf(Component& c) {
 std::uint16_t rolesOf(Component& c) {
   return roleIf<Collider>(c) | roleIf<Canvas>(c) | roleIf<Sprite>(c) | roleIf<Image>(c) |
          roleIf<Label>(c) | roleIf<Particles>(c) | roleIf<Camera>(c) | roleIf<Button>(c) |
-         roleIf<Animator>(c) | roleIf<AudioSource>(c);
+         roleIf<Animator>(c) | roleIf<AudioSource>(c) | roleIf<ScrollList>(c);
 }
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "engine/Image.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
+#include "engine/ScrollList.h"
 #include "engine/Sprite.h"
 
 namespace zb {
@@ -143,6 +144,47 @@ TEST_F(Screenshot, FollowsTheSceneFromShotToShot) {
   EXPECT_TRUE(is(at(after, 90, 640), 0, 0, 255));
   SDL_FreeSurface(before);
   SDL_FreeSurface(after);
+}
+
+TEST_F(Screenshot, AScrollListShowsItsRowsOnlyInsideItsWindow) {
+  // A 200 x 100 window centred at screen (360, 940) onto a row four times its size, and a
+  // label row below the window.
+  SceneObject* listObj = scene_.createObject("List", scene_.find("Canvas"));
+  listObj->transform().localPosition = {0, -300, 0};
+  auto* list = listObj->AddComponent<ScrollList>();
+  list->width = 200;
+  list->height = 100;
+  SceneObject* rows = scene_.createObject("rows", listObj);
+  list->content = rows;
+  auto* big = scene_.createObject("big", rows)->AddComponent<Sprite>();
+  big->collection = "test";
+  big->sprite = "box";
+  big->width = big->height = 400;
+  SceneObject* below = scene_.createObject("below", rows);
+  below->transform().localPosition = {0, -120, 0};
+  below->AddComponent<Label>()->text = "<color=#FFFF00>WWWW</color>";
+  scene_.step(1.0f / 60);
+  SDL_Surface* s = shoot();
+  ASSERT_NE(s, nullptr);
+  EXPECT_TRUE(is(at(s, 360, 940), 255, 0, 0));
+  EXPECT_TRUE(is(at(s, 265, 895), 255, 0, 0));
+  for (auto [x, y] : {std::pair{250, 940}, {470, 940}, {360, 880}, {360, 1000}})
+    EXPECT_TRUE(is(at(s, x, y), 0, 0, 255)) << x << "," << y;
+  int yellow = 0;
+  for (int y = 1030; y < 1090; ++y)
+    for (int x = 200; x < 520; ++x) yellow += at(s, x, y).r > 200 && at(s, x, y).b < 60 ? 1 : 0;
+  EXPECT_EQ(yellow, 0) << "the row below the window is not drawn";
+  SDL_FreeSurface(s);
+  // Scrolled to it, it shows.
+  list->ShowRow("below");
+  scene_.step(1.0f / 60);
+  s = shoot();
+  ASSERT_NE(s, nullptr);
+  yellow = 0;
+  for (int y = 890; y < 990; ++y)
+    for (int x = 260; x < 460; ++x) yellow += at(s, x, y).r > 200 && at(s, x, y).g > 200 && at(s, x, y).b < 60 ? 1 : 0;
+  EXPECT_GT(yellow, 50);
+  SDL_FreeSurface(s);
 }
 
 TEST_F(Screenshot, AnUnwritablePathIsAnErrorNotACrash) {

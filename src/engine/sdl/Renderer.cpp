@@ -39,17 +39,33 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const Affine2 toOutput = box.canvasToOutput();
   wanted_.clear();
+  // A clipped command is drawn only inside its window.
+  auto seenThrough = [&](const DrawCommand& cmd) {
+    return cmd.clipped ? intersection(v, boundsOf(toOutput, cmd.clip)) : v;
+  };
   for (const DrawCommand& cmd : list.commands) {
     Vec2 size;
     float scale = 0;
     Rect visible;
-    if (cmd.kind == DrawCommand::Kind::Sprite && placeSprite(cmd.sprite, toOutput, v, size, scale, visible))
+    if (cmd.kind != DrawCommand::Kind::Sprite) continue;
+    const Rect seen = seenThrough(cmd);
+    if (!seen.empty() && placeSprite(cmd.sprite, toOutput, seen, size, scale, visible))
       wanted_.push_back({&cmd.sprite.collection, &cmd.sprite.sprite, scale, visible});
   }
   art_.prepare(wanted_);
+  bool windowed = false;
   for (const DrawCommand& cmd : list.commands) {
+    const Rect seen = seenThrough(cmd);
+    if (seen.empty()) continue;
+    if (cmd.clipped || windowed) {
+      const SDL_Rect r{static_cast<int>(std::lround(seen.x)), static_cast<int>(std::lround(seen.y)),
+                       static_cast<int>(std::lround(seen.x + seen.w)) - static_cast<int>(std::lround(seen.x)),
+                       static_cast<int>(std::lround(seen.y + seen.h)) - static_cast<int>(std::lround(seen.y))};
+      SDL_RenderSetClipRect(renderer_, cmd.clipped ? &r : &clip);
+      windowed = cmd.clipped;
+    }
     if (cmd.kind == DrawCommand::Kind::Sprite)
-      drawSprite(cmd.sprite, toOutput, v);
+      drawSprite(cmd.sprite, toOutput, seen);
     else
       drawText(cmd.text, toOutput);
   }

@@ -26,6 +26,15 @@ void WindowEvents::handle(const SDL_Event& e, const Window& window, Input& input
       touching_ = false;
       input.release(0, window.letterbox().toCanvas(window.toOutput(e.button.x, e.button.y)));
       break;
+    case SDL_MOUSEWHEEL: {
+      int x = 0, y = 0;
+      SDL_GetMouseState(&x, &y);
+      const Vec2 out = window.toOutput(x, y);
+      const Letterbox box = window.letterbox();
+      const float notches = static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+      if (box.onCanvas(out) && notches != 0) input.wheel(box.toCanvas(out), notches);
+      break;
+    }
     case SDL_KEYDOWN:
       if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.setBackKey(true);
       if (e.key.keysym.sym == SDLK_BACKSPACE) input.pressEditKey(EditKey::Backspace);
