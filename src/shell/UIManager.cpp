@@ -80,6 +80,7 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("InfoPop", &UIManager::InfoPop)
           .addRef("UpgradePop", &UIManager::UpgradePop)
           .addRef("TekbePop", &UIManager::TekbePop)
+          .addRef("TekbaePop", &UIManager::TekbaePop)
           .addRef("ItemPop", &UIManager::ItemPop)
           .addRef("SpeedFightPop", &UIManager::SpeedFightPop)
           .addRef("PowerRacePop", &UIManager::PowerRacePop)
@@ -158,6 +159,8 @@ const zb::OpList& UIManager::ops() const {
                                      .add("x_upgrade", &UIManager::x_upgrade)
                                      .add("tekbepop", &UIManager::tekbepop)
                                      .add("x_tekbepop", &UIManager::x_tekbepop)
+                                     .add("tekbaepop", &UIManager::tekbaepop)
+                                     .add("x_tekbaepop", &UIManager::x_tekbaepop)
                                      .add("itempop", &UIManager::itempop)
                                      .add("x_itempop", &UIManager::x_itempop)
                                      .add("speedpop", &UIManager::speedpop)
@@ -411,6 +414,14 @@ void UIManager::tekbepop() {
 void UIManager::x_tekbepop() {
   ClosePopup(TekbePop);
   CheckRewardMission();
+  SaveGame();
+}
+
+// The van's panel is a shortcut, not a HUD popup: it does not count toward interstitials.
+void UIManager::tekbaepop() { OpenPopup(TekbaePop); }
+
+void UIManager::x_tekbaepop() {
+  ClosePopup(TekbaePop);
   SaveGame();
 }
 

@@ -52,6 +52,8 @@ class UIManager : public zb::Component {
   void x_upgrade();
   void tekbepop();
   void x_tekbepop();
+  void tekbaepop();
+  void x_tekbaepop();
   void itempop();
   void x_itempop();
   void speedpop();
@@ -105,6 +107,7 @@ class UIManager : public zb::Component {
   zb::SceneObject* InfoPop = nullptr;
   zb::SceneObject* UpgradePop = nullptr;
   zb::SceneObject* TekbePop = nullptr;
+  zb::SceneObject* TekbaePop = nullptr;  // the compact send panel of the yard's van
   zb::SceneObject* ItemPop = nullptr;
   zb::SceneObject* SpeedFightPop = nullptr;
   zb::SceneObject* PowerRacePop = nullptr;

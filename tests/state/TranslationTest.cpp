@@ -64,7 +64,7 @@ TEST(Translation, TextsWithoutRowComeBackUnchanged) {
   const std::string invalidUtf8 = "\xff\xfe\xc3";
   for (const char* lan : {"eng", "jap"}) {
     SCOPED_TRACE(lan);
-    EXPECT_EQ(translated("경험치 레벨조건을 맞추세요", lan), "경험치 레벨조건을 맞추세요");
+    EXPECT_EQ(translated("번역이 없는 문장", lan), "번역이 없는 문장");
     EXPECT_EQ(translated("error coupon", lan), "error coupon");
     EXPECT_EQ(translated("", lan), "");
     EXPECT_EQ(translated(invalidUtf8.c_str(), lan), invalidUtf8);
