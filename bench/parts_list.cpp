@@ -1,0 +1,91 @@
+// The parts list: redrawing its 32 rows as opening does (RefreshInfo, which ends in SetBesu),
+// and one frame of the open list while it scrolls, drawn by the software renderer at 720x1280.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/GameSession.h"
+#include "engine/DrawList.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Renderer.h"
+#include "progress/TekbePop.h"
+#include "shell/UIManager.h"
+#include "state/GameVar.h"
+
+namespace {
+
+// A console session in the game scene with half the parts owned and the list open.
+class OpenList {
+ public:
+  OpenList()
+      : dir_(std::filesystem::temp_directory_path() /
+             ("zb-bench-parts-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(dir_);
+    options_.face = zb::Face::Console;
+    options_.dataDir = dir_.string();
+    options_.seed = 1;
+    options_.lang = "kor";
+    session_ = std::make_unique<zb::GameSession>(options_);
+    session_->startConsole();
+    GameVar.GAME_FIRST_NOTICE = true;
+    GameVar.REMOVE_ADS = true;
+    GameVar.bupum_index = 16;
+    GameVar.ZUR_EXP_LV = 200;
+    hub_ = session_->scene().FindObjectOfType<UIManager>(true);
+    if (hub_) hub_->tekbepop();
+    session_->step(1.0f / 60);
+    list_ = hub_ && hub_->TekbePop ? hub_->TekbePop->GetComponent<TekbePop>() : nullptr;
+  }
+  ~OpenList() {
+    session_.reset();
+    std::filesystem::remove_all(dir_);
+  }
+  zb::GameSession& session() { return *session_; }
+  TekbePop* list() { return list_; }
+
+ private:
+  std::filesystem::path dir_;
+  zb::Options options_;
+  std::unique_ptr<zb::GameSession> session_;
+  UIManager* hub_ = nullptr;
+  TekbePop* list_ = nullptr;
+};
+
+void BM_PartsListRefresh(benchmark::State& state) {
+  OpenList open;
+  if (!open.list()) return state.SkipWithError("no parts list in the game scene");
+  for (auto _ : state) open.list()->RefreshInfo();
+}
+BENCHMARK(BM_PartsListRefresh)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PartsListScrollingFrame(benchmark::State& state) {
+  OpenList open;
+  if (!open.list()) return state.SkipWithError("no parts list in the game scene");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  {
+    zb::sdl::FontLibrary fonts;
+    zb::sdl::Renderer renderer(target, fonts, open.session().scene().assetDir() + "/art");
+    const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
+    zb::DrawList draw;
+    open.session().scene().buildDrawList(draw);
+    renderer.draw(draw, box);  // the first frame rasterises the art and the words
+    int frame = 0;
+    for (auto _ : state) {
+      ScrollStep(open, frame++);
+      open.session().step(1.0f / 60);
+      open.session().scene().buildDrawList(draw);
+      renderer.draw(draw, box);
+      SDL_RenderFlush(target);
+    }
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_PartsListScrollingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
