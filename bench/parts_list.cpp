@@ -1,17 +1,13 @@
-// The parts list: redrawing its 32 rows as opening does (RefreshInfo, which ends in SetBesu),
-// and one frame of the open list while it scrolls, drawn by the software renderer at 720x1280.
-#include <SDL.h>
+// The parts list: redrawing its 32 rows as opening does (RefreshInfo, which ends in SetBesu).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <unistd.h>
 
 #include "app/GameSession.h"
-#include "engine/DrawList.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/Renderer.h"
 #include "progress/TekbePop.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -61,31 +57,5 @@ void BM_PartsListRefresh(benchmark::State& state) {
   for (auto _ : state) open.list()->RefreshInfo();
 }
 BENCHMARK(BM_PartsListRefresh)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-
-void BM_PartsListScrollingFrame(benchmark::State& state) {
-  OpenList open;
-  if (!open.list()) return state.SkipWithError("no parts list in the game scene");
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-  {
-    zb::sdl::FontLibrary fonts;
-    zb::sdl::Renderer renderer(target, fonts, open.session().scene().assetDir() + "/art");
-    const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
-    zb::DrawList draw;
-    open.session().scene().buildDrawList(draw);
-    renderer.draw(draw, box);  // the first frame rasterises the art and the words
-    int frame = 0;
-    for (auto _ : state) {
-      ScrollStep(open, frame++);
-      open.session().step(1.0f / 60);
-      open.session().scene().buildDrawList(draw);
-      renderer.draw(draw, box);
-      SDL_RenderFlush(target);
-    }
-  }
-  SDL_DestroyRenderer(target);
-  SDL_FreeSurface(surface);
-}
-BENCHMARK(BM_PartsListScrollingFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
