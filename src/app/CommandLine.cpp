@@ -27,6 +27,10 @@ constexpr OptionInfo kOptions[] = {
     {"--ad-load-delay", "S", "seconds an ad takes to load (default 1)"},
     {"--time-url", "URL", "where the attendance asks for the day (default: the build setting "
                           "ZB_TIME_URL)"},
+    {"--device-time", "\"YYYY-MM-DD HH:MM:SS\"",
+     "the device's local date and time at start, running on with the game (default: the "
+     "machine's clock)"},
+    {"--offline", nullptr, "the device reports no network"},
     {"--help", nullptr, "this text"},
 };
 
@@ -71,7 +75,8 @@ std::string helpText() {
       "  get GameVar.F[i] | get C.F        set GameVar.F[i] VALUE | set C.F VALUE\n"
       "  call GameVar.OP ARGS | call C.OP ARGS\n"
       "  wait S | frames N | tap [N] | press C.OP [ARG] | hold C.OP S\n"
-      "  text C.F | shown C.F | screenshot FILE.png | restart | echo TEXT\n"
+      "  text C.F [PATH] | shown C.F [PATH] | text C.F[i] | shown C.F[i]\n"
+      "  screenshot FILE.png | restart | echo TEXT\n"
       "A bad line answers `error: <reason>`; the exit status is 1 if any line failed.\n";
   return out;
 }
@@ -102,7 +107,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
     if (!option) return failure("unknown option: " + name);
     if (!option->argument) {
       if (inlineValue) return failure(name + " takes no value");
-      help = true;
+      if (name == "--offline") o.offline = true;
+      else help = true;
       continue;
     }
     if (!inlineValue) {
@@ -137,6 +143,10 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
           return failure("--ad-load-delay needs seconds from 0 to 600, got: " + value);
         o.adLoadDelay = v;
       }
+    } else if (name == "--device-time") {
+      o.deviceTime = parseDeviceTime(value);
+      if (!o.deviceTime)
+        return failure("--device-time needs a date and time \"YYYY-MM-DD HH:MM:SS\", got: " + value);
     } else if (name == "--script") {
       if (value.empty()) return failure("--script needs a file");
       o.script = value;

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <optional>
 #include <vector>
+
+#include "platform/DeviceClock.h"
 
 namespace zb {
 
@@ -20,6 +23,8 @@ struct Options {
   float adFill = 1;          // chance that a house-ad load fills, 0 to 1
   float adLoadDelay = 1;     // seconds until a house-ad load answers
   std::string timeUrl;       // where the day is asked; empty: the build setting
+  std::optional<DeviceTime> deviceTime;  // the device's clock at start; none: the machine's
+  bool offline = false;      // the device reports no network
 };
 
 struct CommandLineResult {

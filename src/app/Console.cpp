@@ -89,9 +89,22 @@ bool referredObject(const NamedField& f, std::string_view text, SceneObject*& ou
     error = std::string(text) + " is not a scene object";
     return false;
   }
-  out = f.info->target(f.owner);
+  out = f.info->target(f.owner, f.index);
   if (!out) error = std::string(text) + " refers to nothing";
   return out != nullptr;
+}
+
+// The object a console line names: a scene-object field, or a descendant of it by child path.
+bool namedObject(const Scene& scene, const std::vector<std::string>& args, SceneObject*& out,
+                 std::string& error) {
+  NamedField f;
+  if (!findField(scene, args[0], f, error) || !referredObject(f, args[0], out, error)) return false;
+  if (args.size() < 2) return true;
+  const std::string& path = args[1];
+  SceneObject* below = path.empty() ? nullptr : out->Find(path);
+  if (!below) error = args[0] + " has no descendant \"" + oneLine(path) + "\"";
+  out = below;
+  return below != nullptr;
 }
 
 // A count of frames from seconds of play, whole frames to the nearest.
@@ -311,30 +324,29 @@ bool Console::press(const Args& args, bool hold) {
 }
 
 bool Console::text(const Args& args) {
-  if (args.size() != 1) return fail("usage: text Owner.field");
-  NamedField f;
-  SceneObject* object = nullptr;
+  if (args.empty() || args.size() > 2) return fail("usage: text Owner.field [CHILD/PATH]");
   std::string error;
-  if (!findField(session_.scene(), args[0], f, error)) return fail(error);
-  if (f.info->kind == ValueKind::Text) {
-    answer(oneLine(f.get()));
-    return true;
+  if (args.size() == 1) {
+    NamedField f;
+    if (!findField(session_.scene(), args[0], f, error)) return fail(error);
+    if (f.info->kind == ValueKind::Text) {
+      answer(oneLine(f.get()));
+      return true;
+    }
   }
-  if (!referredObject(f, args[0], object, error)) return fail(error);
+  SceneObject* object = nullptr;
+  if (!namedObject(session_.scene(), args, object, error)) return fail(error);
   Label* label = object->GetComponentInChildren<Label>(true);
-  if (!label) return fail(args[0] + " has no label");
+  if (!label) return fail(oneLine(args.size() == 2 ? args[0] + " " + args[1] : args[0]) + " has no label");
   answer(oneLine(label->text));
   return true;
 }
 
 bool Console::shown(const Args& args) {
-  if (args.size() != 1) return fail("usage: shown Owner.field");
-  NamedField f;
+  if (args.empty() || args.size() > 2) return fail("usage: shown Owner.field [CHILD/PATH]");
   SceneObject* object = nullptr;
   std::string error;
-  if (!findField(session_.scene(), args[0], f, error) ||
-      !referredObject(f, args[0], object, error))
-    return fail(error);
+  if (!namedObject(session_.scene(), args, object, error)) return fail(error);
   answer(object->activeInHierarchy() ? "true" : "false");
   return true;
 }

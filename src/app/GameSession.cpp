@@ -5,6 +5,8 @@
 #include "engine/Random.h"
 #include "platform/HouseAds.h"
 #include "platform/WebTime.h"
+#include "platform/DeviceClock.h"
+#include "platform/NetworkStatus.h"
 #include "shell/StartUp.h"
 #include "state/GameVar.h"
 #include "state/LanguageChoice.h"
@@ -20,6 +22,10 @@ GameSession::GameSession(const Options& options)
   if (!options_.timeUrl.empty()) setTimeServiceUrl(options_.timeUrl);
   if (std::string warning = WebTime::libraryWarning(); !warning.empty())
     std::cerr << "zurbike: " << warning << "\n";
+  const DeviceTime now = options_.deviceTime.value_or(machineDeviceTime());
+  scene_.clock().set(now.utcSeconds);
+  scene_.clock().setUtcOffsetSeconds(now.utcOffsetSeconds);
+  setNetworkReachable(!options_.offline);
 }
 
 GameSession::~GameSession() = default;

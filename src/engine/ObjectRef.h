@@ -56,27 +56,46 @@ bool pointAt(T*& field, SceneObject* object) {
 }
 }  // namespace detail
 
-template <class Owner>
-template <class T>
-FieldTable<Owner>& FieldTable<Owner>::addRef(std::string name, T* Owner::*member) {
+namespace detail {
+// A reference field from a way to reach element i of it; `length` 0 for a single reference.
+template <class Owner, class T, class Element>
+FieldInfo referenceField(std::string name, int length, Element element) {
   static_assert(std::is_base_of_v<Component, Owner>, "references live on components");
   FieldInfo f;
   f.name = std::move(name);
   f.kind = ValueKind::Object;
-  f.target = [member](const void* o) {
-    return detail::referredObject(static_cast<const Owner*>(o)->*member);
+  f.length = length;
+  f.target = [element](const void* o, int i) {
+    return referredObject<T>(element(const_cast<Owner*>(static_cast<const Owner*>(o)), i));
   };
-  f.retarget = [member](void* o, SceneObject* object) {
-    return detail::pointAt(static_cast<Owner*>(o)->*member, object);
+  f.retarget = [element](void* o, int i, SceneObject* object) {
+    return pointAt<T>(element(static_cast<Owner*>(o), i), object);
   };
-  f.get = [target = f.target](const void* o, int) { return referencePath(target(o)); };
-  f.set = [member](void* o, int, std::string_view text) {
+  f.get = [target = f.target](const void* o, int i) { return referencePath(target(o, i)); };
+  f.set = [element](void* o, int i, std::string_view text) {
     Owner* owner = static_cast<Owner*>(o);
     SceneObject* object = nullptr;
     if (!resolveReference(*owner, text, object)) return false;
-    return detail::pointAt(owner->*member, object);
+    return pointAt<T>(element(owner, i), object);
   };
-  list_.push_back(std::move(f));
+  return f;
+}
+}  // namespace detail
+
+template <class Owner>
+template <class T>
+FieldTable<Owner>& FieldTable<Owner>::addRef(std::string name, T* Owner::*member) {
+  list_.push_back(detail::referenceField<Owner, T>(
+      std::move(name), 0, [member](Owner* o, int) -> T*& { return o->*member; }));
+  return *this;
+}
+
+template <class Owner>
+template <class T, std::size_t N>
+FieldTable<Owner>& FieldTable<Owner>::addRef(std::string name, std::array<T*, N> Owner::*member) {
+  list_.push_back(detail::referenceField<Owner, T>(
+      std::move(name), static_cast<int>(N),
+      [member](Owner* o, int i) -> T*& { return (o->*member)[static_cast<std::size_t>(i)]; }));
   return *this;
 }
 

@@ -93,11 +93,12 @@ struct FieldInfo {
   int savedCount = -1;  // owner-defined: GameVar saves this many elements (-1: not saved)
   std::function<std::string(const void* owner, int index)> get;
   std::function<bool(void* owner, int index, std::string_view text)> set;
-  // Object-kind fields only: the object referred to (for a component reference, the object
-  // holding that component), and pointing the field at another object (false if it lacks the
-  // component the field wants). Copies of objects use these to keep references inside the copy.
-  std::function<SceneObject*(const void* owner)> target;
-  std::function<bool(void* owner, SceneObject* object)> retarget;
+  // Object-kind fields only: the object an element refers to (for a component reference, the
+  // object holding that component), and pointing an element at another object (false if it
+  // lacks the component the field wants). Copies of objects use these to keep references
+  // inside the copy.
+  std::function<SceneObject*(const void* owner, int index)> target;
+  std::function<bool(void* owner, int index, SceneObject* object)> retarget;
 };
 
 using FieldList = std::vector<FieldInfo>;
@@ -171,6 +172,9 @@ class FieldTable {
   // ("kan/img", "../hud"), and "" for none. Defined in engine/ObjectRef.h.
   template <class T>
   FieldTable& addRef(std::string name, T* Owner::*member);
+  // A fixed row of such references (the labels of a list's rows), one element per index.
+  template <class T, std::size_t N>
+  FieldTable& addRef(std::string name, std::array<T*, N> Owner::*member);
 
   FieldTable& addCustom(FieldInfo f) {
     list_.push_back(std::move(f));

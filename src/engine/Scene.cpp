@@ -176,6 +176,7 @@ SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent
   struct RefCopy {
     Component* to;
     const FieldInfo* field;
+    int index;
     SceneObject* target;
   };
   std::map<const SceneObject*, SceneObject*> copies;
@@ -201,7 +202,9 @@ SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent
       copy->enabled_ = c->enabled_;
       for (const FieldInfo& f : c->fields()) {
         if (f.kind == ValueKind::Object) {
-          if (f.target && f.retarget) refs.push_back({copy, &f, f.target(c.get())});
+          if (f.target && f.retarget)
+            for (int i = 0; i < std::max(f.length, 1); ++i)
+              refs.push_back({copy, &f, i, f.target(c.get(), i)});
           continue;
         }
         for (int i = 0; i < std::max(f.length, 1); ++i) f.set(copy, i, f.get(c.get(), i));
@@ -214,7 +217,7 @@ SceneObject* Scene::Instantiate(const SceneObject& original, SceneObject* parent
   root->name += "(Clone)";
   for (const RefCopy& r : refs) {
     auto it = copies.find(r.target);
-    r.field->retarget(r.to, it != copies.end() ? it->second : r.target);
+    r.field->retarget(r.to, r.index, it != copies.end() ? it->second : r.target);
   }
   --hooksHeld_;
   if (!ok) {

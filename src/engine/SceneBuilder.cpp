@@ -262,9 +262,20 @@ bool SceneBuilder::applyField(Component& c, const std::string& name, const json&
   const FieldInfo* f = findField(c.fields(), name);
   if (!f) return fail(ctx, pointer, std::string(c.className()) + " has no field " + name);
   if (f->kind == ValueKind::Object) {
-    if (!v.is_null() && !v.is_string()) return fail(ctx, pointer, "wants a path to an object");
-    pending_.push_back({&c, name, v.is_null() ? std::string() : v.get<std::string>(),
-                        ctx.file + ": " + pointer});
+    auto isPath = [](const json& p) { return p.is_null() || p.is_string(); };
+    auto pathOf = [](const json& p) { return p.is_null() ? std::string() : p.get<std::string>(); };
+    if (f->length == 0) {
+      if (!isPath(v)) return fail(ctx, pointer, "wants a path to an object");
+      pending_.push_back({&c, name, 0, pathOf(v), ctx.file + ": " + pointer});
+      return true;
+    }
+    if (!v.is_array() || v.size() > static_cast<std::size_t>(f->length))
+      return fail(ctx, pointer, "wants a list of at most " + std::to_string(f->length) + " paths");
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const std::string at = pointer + "/" + std::to_string(i);
+      if (!isPath(v[i])) return fail(ctx, at, "wants a path to an object");
+      pending_.push_back({&c, name, static_cast<int>(i), pathOf(v[i]), ctx.file + ": " + at});
+    }
     return true;
   }
   const std::string bad = "bad value " + describe(v) + " for " + c.className() + "." + name;
@@ -306,7 +317,7 @@ bool SceneBuilder::resolvePending() {
       if (error_.empty()) error_ = r.where + ": no object at \"" + r.path + "\"";
       return false;
     }
-    if (!f->retarget(r.component, target)) {
+    if (!f->retarget(r.component, r.index, target)) {
       if (error_.empty())
         error_ = r.where + ": \"" + r.path + "\" lacks the component " + r.component->className() +
                  "." + r.field + " refers to";

@@ -53,6 +53,7 @@ class SceneBuilder {
   struct PendingRef {
     Component* component;
     std::string field;
+    int index;  // the element of a row of references; 0 for a single one
     std::string path;
     std::string where;  // "FILE: /pointer"
   };

@@ -88,7 +88,9 @@ void GameManager::UnPause() { scene().time().timeScale = 1; }
 
 std::string GameManager::FormatEndTime(double localSeconds) {
   using namespace std::chrono;
-  const auto whole = static_cast<long long>(std::floor(localSeconds));
+  // To the nearest millisecond first: frame times summed a hair under a whole second still
+  // make that second.
+  const auto whole = static_cast<long long>(std::floor(std::round(localSeconds * 1000) / 1000));
   const sys_seconds t{seconds{whole}};
   const auto day = floor<days>(t);
   const year_month_day ymd{day};

@@ -191,11 +191,11 @@ void TouchManager::Awake() {
   zb::SceneObject* hero = aDeokki ? &aDeokki->gameObject() : nullptr;
   for (const DefaultRef& d : kDefaultRefs) {
     const zb::FieldInfo* f = zb::findField(fields(), d.field);
-    if (!f || f->target(this)) continue;
+    if (!f || f->target(this, 0)) continue;
     zb::SceneObject* o = nullptr;
     if (d.onHero && hero) o = d.object ? ride::findNamed(*hero, d.object) : hero;
     if (!o && !d.onHero) o = ride::findNamed(s, d.object);
-    if (o) f->retarget(this, o);  // false when it lacks the wanted component: stays null
+    if (o) f->retarget(this, 0, o);  // false when it lacks the wanted component: stays null
   }
   if (!EarnBolloc_1 && exp_txt) EarnBolloc_1 = exp_txt->gameObject().GetComponent<zb::Animator>();
   if (!EarnBolloc_2 && earn_txt) EarnBolloc_2 = earn_txt->gameObject().GetComponent<zb::Animator>();

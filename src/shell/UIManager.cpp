@@ -395,7 +395,7 @@ void UIManager::x_upgrade() {
   if (!GameVar.TUTO && GameVar.ZUR_SPEED_LV >= GameVar.TUTO_LIMIT) {
     GameVar.TUTO = true;
     ShowMessage(1, GameVar.Translate("튜토리얼 보상 루비 20개 획득"));
-    GameVar.GEM += 20;
+    GameVar.AddGem(20);
     SetGem();
     HideTuto();
   }

@@ -243,6 +243,11 @@ struct GameVarRecord {
   // c and e. Exact at any level. A line outside 1..5 gives 1.
   static BigAmount upgrade_step(int line, const BigAmount& level);
 
+  // --- rubies (Rubies.cpp) ---
+  // Every gain of rubies goes through here: the count stops at the 32-bit limit instead of
+  // wrapping to a negative one.
+  void AddGem(int amount);
+
   // --- pulling-load table (PullingLoad.cpp) ---
   BigAmount get_Gamso_Amount_Power();
 

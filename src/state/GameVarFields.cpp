@@ -222,6 +222,7 @@ zb::OpList buildOps() {
       .add("GetBesu", &G::GetBesu)
       .add("GetRate", &G::GetRate)
       .add("GetDawii_1", &G::GetDawii_1)
+      .add("AddGem", &G::AddGem)
       .add("get_Gamso_Amount_Power", &G::get_Gamso_Amount_Power)
       .add("Save", &G::Save)
       .add("Load", &G::Load)

@@ -78,6 +78,12 @@ TEST(CommandLine, BadArgumentsFailWithStatusTwo) {
       {"--help=yes"},
       // A script only means something to the console.
       {"--script", "s.txt"},
+      {"--device-time"},
+      {"--device-time", "2026-02-30 10:00:00"},
+      {"--device-time", "2026-12-24 24:00:00"},
+      {"--device-time", "2026-12-24T10:00:00"},
+      {"--device-time", "2026-12-24 10:00"},
+      {"--offline=yes"},
   };
   for (const auto& args : cases) {
     auto r = parse(args);
@@ -125,9 +131,23 @@ TEST(CommandLine, DefaultDataDirFollowsXdg) {
   }
 }
 
+TEST(CommandLine, DeviceTimeAndOfflineAreReadForBothFaces) {
+  auto fixed = parse({"console", "--device-time", "2026-12-24 23:59:59", "--offline"});
+  ASSERT_TRUE(fixed.ok) << fixed.message;
+  ASSERT_TRUE(fixed.options.deviceTime);
+  EXPECT_EQ(fixed.options.deviceTime->utcSeconds, 1798156799);  // 2026-12-24 23:59:59 UTC
+  EXPECT_TRUE(fixed.options.offline);
+  auto plain = parse({"--device-time=2024-02-29 00:00:00"});
+  ASSERT_TRUE(plain.ok) << plain.message;
+  EXPECT_EQ(plain.options.deviceTime->utcSeconds, 1709164800);
+  EXPECT_FALSE(plain.options.offline);
+  EXPECT_FALSE(parse({}).options.deviceTime);
+}
+
 TEST(CommandLine, HelpListsEveryOption) {
   std::string help = helpText();
-  for (const char* word : {"--data-dir", "--seed", "--lang", "--script", "--help", "console"})
+  for (const char* word : {"--data-dir", "--seed", "--lang", "--script", "--device-time",
+                           "--offline", "--help", "console"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

@@ -2,9 +2,11 @@
 // session did to the game.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "state/GameVar.h"
@@ -29,6 +31,8 @@ class ConsoleProbe : public zb::Component {
                                           .add("focused", &ConsoleProbe::focused)
                                           .addRef("panel", &ConsoleProbe::panel)
                                           .addRef("blanket", &ConsoleProbe::blanket)
+                                          .addRef("list", &ConsoleProbe::list)
+                                          .addRef("rows", &ConsoleProbe::rows)
                                           .list();
     return list;
   }
@@ -52,6 +56,8 @@ class ConsoleProbe : public zb::Component {
   bool paused = false, focused = true;
   zb::SceneObject* panel = nullptr;
   zb::SceneObject* blanket = nullptr;
+  zb::SceneObject* list = nullptr;
+  std::array<zb::Label*, 2> rows{};
 
   int Add(int a, int b) { return a + b; }
   void Bump() { ++bumps; }

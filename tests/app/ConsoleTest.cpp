@@ -272,6 +272,33 @@ TEST_F(ConsoleTest, TextAndShownReadLabelsAndActivity) {
   });
 }
 
+TEST_F(ConsoleTest, TextAndShownReachDescendantsAndRowsOfLabels) {
+  expectAnswers({
+      {"text ConsoleProbe.list \"1/txt (9)\"", "one"},
+      {"text ConsoleProbe.list 1", "one"},  // the first label below the child
+      {"text ConsoleProbe.panel caption", R"(<color=#FF0000>hello</color>\nworld)"},
+      {"shown ConsoleProbe.list \"1/txt (9)\"", "true"},
+      {"shown ConsoleProbe.list 2", "false"},
+      {"shown ConsoleProbe.list \"2/txt (9)\"", "false"},  // hidden by its parent
+      {"text ConsoleProbe.list 3", kError},
+      {"shown ConsoleProbe.list \"1/txt\"", kError},
+      {"text ConsoleProbe.list \"\"", kError},
+      {"text ConsoleProbe.caption 1", kError},  // a text field has no children
+      {"text ConsoleProbe.list 1 2", kError},
+      {"text ConsoleProbe.rows[0]", "one"},
+      {"text ConsoleProbe.rows[1]", "two"},
+      {"shown ConsoleProbe.rows[1]", "false"},
+      {"get ConsoleProbe.rows[1]", "/HUD/list/2/txt (9)"},
+      {"text ConsoleProbe.rows", kError},
+      {"text ConsoleProbe.rows[2]", kError},
+      {"text ConsoleProbe.list[0]", kError},
+      {"set ConsoleProbe.rows[1] /HUD/panel/caption", kSilent},
+      {"text ConsoleProbe.rows[1]", R"(<color=#FF0000>hello</color>\nworld)"},
+      {"set ConsoleProbe.rows[0] /HUD/panel", kError},  // has no label of its own
+      {"text ConsoleProbe.rows[0]", "one"},
+  });
+}
+
 TEST_F(ConsoleTest, EchoAnswersItsTextAsWritten) {
   expectAnswers({{"echo hello", "hello"},
                  {"echo   two  blanks", "  two  blanks"},

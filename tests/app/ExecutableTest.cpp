@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/PrefsStore.h"
+
 namespace {
 
 struct Outcome {
@@ -82,6 +84,29 @@ TEST_F(ExecutableTest, TheEndOfInputQuitsLikeTheApplicationAndSaves) {
   Outcome second = run("console --seed 1 --lang eng " + data(), "get GameVar.GEM\nget GameVar.lan\n");
   EXPECT_EQ(second.out, "64\nkor\n");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "data" / "prefs.sqlite3"));
+}
+
+TEST_F(ExecutableTest, LeavingStampsTheDeviceTimePlusThePlayedTime) {
+  struct Case {
+    const char* deviceTime;
+    const char* endTime;
+  };
+  const Case cases[] = {
+      {"2026-12-24 11:59:59", "12/24/2026 12:00:00 PM"},
+      {"2026-12-24 23:59:59", "12/25/2026 12:00:00 AM"},
+      {"2026-12-24 00:59:59", "12/24/2026 1:00:00 AM"},
+      {"2024-02-29 13:04:59", "02/29/2024 1:05:00 PM"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(dir_ / "data");
+    Outcome r = run("console --seed 1 --lang kor --device-time '" + std::string(c.deviceTime) +
+                        "' " + data(),
+                    "wait 1\ncall GameManager.Exit\nframes 2\n");
+    ASSERT_EQ(r.status, 0) << c.deviceTime << r.out << r.err;
+    zb::PrefsStore prefs;
+    ASSERT_TRUE(prefs.openFile((dir_ / "data" / "prefs.sqlite3").string()));
+    EXPECT_EQ(prefs.getString("end_time"), c.endTime) << c.deviceTime;
+  }
 }
 
 TEST_F(ExecutableTest, WithoutLangTheDesktopLocaleIsTheDeviceLanguage) {

@@ -9,6 +9,8 @@
 #include "app/ConsoleProbe.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
+#include "platform/DeviceClock.h"
+#include "platform/NetworkStatus.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
 
@@ -114,6 +116,25 @@ TEST_F(GameSessionTest, LogoStartLeavesTheLoadToTheLogoScene) {
   EXPECT_EQ(s.scene().sceneName(), "logo");
   EXPECT_EQ(GameVar.GEM, 5) << "nothing was loaded over the record";
   EXPECT_EQ(GameVar.lan, "");
+}
+
+TEST_F(GameSessionTest, TheDeviceClockAndNetworkComeFromTheOptions) {
+  Options o;
+  o.dataDir = dir_.string();
+  o.deviceTime = parseDeviceTime("2026-12-24 10:30:00");
+  o.offline = true;
+  {
+    GameSession fixed(o);
+    EXPECT_EQ(fixed.scene().clock().localSeconds(), 1798108200);
+    EXPECT_FALSE(networkReachable());
+  }
+  o.deviceTime.reset();
+  o.offline = false;
+  GameSession machine(o);
+  const DeviceTime now = machineDeviceTime();
+  EXPECT_NEAR(machine.scene().clock().secondsSinceEpoch(), now.utcSeconds, 5);
+  EXPECT_EQ(machine.scene().clock().utcOffsetSeconds(), now.utcOffsetSeconds);
+  EXPECT_TRUE(networkReachable());
 }
 
 TEST_F(GameSessionTest, AMissingSceneIsReported) {

@@ -18,6 +18,7 @@ const FieldList& Probe::fields() const {
                                     .add("slots", &Probe::slots)
                                     .addRef("target", &Probe::target)
                                     .addRef("partner", &Probe::partner)
+                                    .addRef("rows", &Probe::rows)
                                     .list();
   return list;
 }

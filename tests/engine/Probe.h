@@ -1,6 +1,8 @@
 // A component that writes down every hook it sees, for tests of the engine's order of calls.
 #pragma once
 
+#include <array>
+
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ class Probe : public Component {
   std::array<int, 3> slots{0, 0, 0};
   SceneObject* target = nullptr;
   Probe* partner = nullptr;
+  std::array<SceneObject*, 2> rows{};
 
   void Ping() { ++count; log().push_back(label + ":Ping@" + std::to_string(scene().time().frameCount)); }
   void Say(std::string word) { log().push_back(label + ":Say " + word); }

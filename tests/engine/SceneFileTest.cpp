@@ -189,6 +189,12 @@ TEST_F(SceneFiles, FaultsNameTheFileAndThePlaceAndLeaveTheSceneAlone) {
        "s.json: /objects/0/components/0/partner: \"/a/b\" lacks the component"},
       {"reference not a text", R"({"objects": [{"components": [{"type": "Probe", "target": 3}]}]})",
        "s.json: /objects/0/components/0/target: "},
+      {"row of references too long", R"({"objects": [{"components": [{"type": "Probe", "rows": ["", "", ""]}]}]})",
+       "s.json: /objects/0/components/0/rows: "},
+      {"row element to nothing", R"({"objects": [{"components": [{"type": "Probe", "rows": ["", "/Gone"]}]}]})",
+       "s.json: /objects/0/components/0/rows/1: no object at \"/Gone\""},
+      {"row element not a text", R"({"objects": [{"components": [{"type": "Probe", "rows": [3]}]}]})",
+       "s.json: /objects/0/components/0/rows/0: "},
       {"missing prefab", R"({"objects": [{"prefab": "nothing"}]})", "s.json: /objects/0/prefab: "},
       {"prefab cycle", R"({"objects": [{"prefab": "loop"}]})", "loop2.json: /prefab: prefab \"loop\" uses itself"},
       {"fault inside a prefab", R"({"objects": [{"prefab": "badpart"}]})",
@@ -226,7 +232,8 @@ TEST_F(SceneFiles, RuntimePrefabInstanceAndItsFaults) {
 }
 
 TEST_F(SceneFiles, CopyOfObjectKeepsInnerReferencesInsideTheCopy) {
-  write("prefabs/pair.json", R"({"name": "pair", "components": [{"type": "Probe", "target": "inside", "partner": "/outside"}],
+  write("prefabs/pair.json", R"({"name": "pair", "components": [{"type": "Probe", "target": "inside", "partner": "/outside",
+                                                                "rows": ["/outside", "inside"]}],
                                 "children": [{"name": "inside"}]})");
   scene.createObject("outside")->AddComponent<Probe>();
   SceneObject* original = scene.Instantiate("pair");
@@ -240,6 +247,9 @@ TEST_F(SceneFiles, CopyOfObjectKeepsInnerReferencesInsideTheCopy) {
   EXPECT_EQ(p->count, 4);
   EXPECT_EQ(p->target, copy->child("inside"));
   EXPECT_EQ(p->partner, scene.find("outside")->GetComponent<Probe>());
+  // Each element of a row of references is kept or moved into the copy on its own.
+  EXPECT_EQ(p->rows[0], scene.find("outside"));
+  EXPECT_EQ(p->rows[1], copy->child("inside"));
 }
 
 TEST_F(SceneFiles, ConsoleLookupsFindComponentsByClassNameInactiveIncluded) {

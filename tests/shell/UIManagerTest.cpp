@@ -380,6 +380,16 @@ TEST_F(HubTest, ClosingTheUpgradePopupPaysTheTutorialRewardOnce) {
   }
 }
 
+TEST_F(HubTest, TheTutorialRewardStopsAtTheRubyLimit) {
+  GameVar.ZUR_SPEED_LV = 100;
+  GameVar.GEM = 2147483640;
+  Build();
+  hub->upgrade();
+  hub->x_upgrade();
+  EXPECT_EQ(GameVar.GEM, 2147483647);
+  EXPECT_EQ(hub->gem_txt->text, "2,147,483,647");
+}
+
 // A mission popup and an item manager as the hub sees them: by their operations.
 class MissionProbe : public zb::Component {
  public:
