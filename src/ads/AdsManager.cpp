@@ -192,7 +192,7 @@ void AdsManager::GrantReward(int n, Source source) {
     ++GameVar.ADS_SEE_NUM;
     if (n == 1) {
       int rubies = zb::rng().range(20, 70);
-      GameVar.GEM += rubies;
+      GameVar.AddGem(rubies);
       if (aUIManager) aUIManager->SetGem();
       SayGood(GameVar.Translate("루비 ") + std::to_string(rubies) + GameVar.Translate("개 획득"));
     } else {
