@@ -17,3 +17,11 @@ set(ZB_ADS_VIDEO_UNIT "house-rewarded" CACHE STRING "Rewarded unit of the second
 set(ZB_ADS_INTERSTITIAL_UNIT "house-interstitial" CACHE STRING "Interstitial unit of the second ad service")
 # The trusted day is read from the Date header of this address's answers (any HTTPS page will do).
 set(ZB_TIME_URL "https://www.google.com/generate_204" CACHE STRING "Address asked for the web time")
+# Links the game opens; empty leaves the button that opens it hidden.
+set(ZB_LINK_REVIEW "" CACHE STRING "The game's own store page (rate us)")
+set(ZB_LINK_MORE_GAMES "" CACHE STRING "The maker's page of games")
+set(ZB_LINK_CHANNEL "" CACHE STRING "The maker's video channel")
+set(ZB_LINK_GAME_1 "" CACHE STRING "Store page of the maker's first other game")
+set(ZB_LINK_GAME_2 "" CACHE STRING "Store page of the maker's second other game")
+set(ZB_LINK_GAME_3 "" CACHE STRING "Store page of the maker's third other game")
+set(ZB_LINK_GAME_4 "" CACHE STRING "Store page of the maker's fourth other game")

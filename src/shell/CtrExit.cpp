@@ -1,5 +1,6 @@
 #include "shell/CtrExit.h"
 
+#include "BuildSettings.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
 #include "engine/SceneObject.h"
@@ -37,6 +38,18 @@ void CtrExit::OnEnable() {
   if (title_txt) title_txt->text = GameVar.Translate("그만 달리시겠습니까?");
   if (btn_txt_1) btn_txt_1->text = GameVar.Translate("그만달림");
   if (btn_txt_2) btn_txt_2->text = GameVar.Translate("더달림");
+  // A link the build left unset has no button.
+  for (int i = 0; i < 5; ++i)
+    if (zb::SceneObject* button = gameObject().child("link0" + std::to_string(i + 1)))
+      button->SetActive(!links[i].empty());
+}
+
+void CtrExit::Awake() {
+  const char* fromBuild[5] = {build_settings::kLinkMoreGames, build_settings::kLinkGames[0],
+                              build_settings::kLinkGames[1], build_settings::kLinkGames[2],
+                              build_settings::kLinkGames[3]};
+  for (int i = 0; i < 5; ++i)
+    if (links[i].empty()) links[i] = fromBuild[i];
 }
 
 void CtrExit::OnDisable() {

@@ -22,7 +22,8 @@ class CtrExit : public zb::Component {
   zb::Label* title_txt = nullptr;
   zb::Label* btn_txt_1 = nullptr;  // quit
   zb::Label* btn_txt_2 = nullptr;  // stay
-  // link01 the maker's page of games in the store, link02..05 four other games' store pages.
+  // link01 the maker's page of games in the store, link02..05 four other games' store pages;
+  // the build's links unless the scene gives its own.
   std::array<std::string, 5> links;
 
   void no();
@@ -33,6 +34,7 @@ class CtrExit : public zb::Component {
   void link05() { OpenLink(4); }
 
  protected:
+  void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
 

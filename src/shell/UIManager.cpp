@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "BuildSettings.h"
 #include "ads/AdsManager.h"
 #include "ads/InterstitialRule.h"
 #include "engine/ComponentRegistry.h"
@@ -201,6 +202,9 @@ const zb::OpList& UIManager::ops() const {
 
 void UIManager::Start() {
   SetTranslate_UI();
+  if (review_url.empty()) review_url = build_settings::kLinkReview;
+  if (other_url.empty()) other_url = build_settings::kLinkMoreGames;
+  if (utube_url.empty()) utube_url = build_settings::kLinkChannel;
 
   zb::Scene& s = scene();
   auto byTag = [&s](const char* tag) { return s.FindWithTag(tag); };

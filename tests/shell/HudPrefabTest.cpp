@@ -250,6 +250,22 @@ TEST_F(HudPrefabTest, TheExitLinksOpenTheirPages) {
   }
 }
 
+TEST_F(HudPrefabTest, AnExitLinkHasAButtonExactlyWhenItIsSetAndReachesTheOpener) {
+  Build();
+  auto* exitPop = scene.FindObjectOfType<CtrExit>(true);
+  exitPop->links = {"https://a.example/more", "", "https://a.example/3", "", ""};
+  std::vector<std::string> opened;
+  zb::setExternalLinkOpener([&](const std::string& url) { opened.push_back(url); });
+  exitPop->gameObject().SetActive(true);
+  const bool shown[] = {true, false, true, false, false};
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(Shown(exitPop->gameObject().child("link0" + std::to_string(i + 1))), shown[i]) << i;
+  EXPECT_TRUE(Press("CtrExit", "link01"));
+  EXPECT_FALSE(Press("CtrExit", "link02"));
+  zb::setExternalLinkOpener(nullptr);
+  EXPECT_EQ(opened, Strings{"https://a.example/more"});
+}
+
 TEST_F(HudPrefabTest, TheQuitButtonRunsTheExitRoutine) {
   Build();
   scene.FindObjectOfType<CtrExit>(true)->gameObject().SetActive(true);
