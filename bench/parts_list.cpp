@@ -1,4 +1,6 @@
-// The parts list: redrawing its 32 rows as opening does (RefreshInfo, which ends in SetBesu).
+// The parts list: redrawing its 32 rows as opening does (RefreshInfo, which ends in SetBesu),
+// and one frame of the open list while it scrolls, drawn by the software renderer at 720x1280.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -8,6 +10,11 @@
 #include <unistd.h>
 
 #include "app/GameSession.h"
+#include "engine/DrawList.h"
+#include "engine/ScrollList.h"
+#include "engine/SceneObject.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Renderer.h"
 #include "progress/TekbePop.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -57,5 +64,42 @@ void BM_PartsListRefresh(benchmark::State& state) {
   for (auto _ : state) open.list()->RefreshInfo();
 }
 BENCHMARK(BM_PartsListRefresh)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_PartsListScrollingFrame(benchmark::State& state) {
+  OpenList open;
+  if (!open.list()) return state.SkipWithError("no parts list in the game scene");
+  zb::ScrollList* scroll = open.list()->gameObject().GetComponentInChildren<zb::ScrollList>(true);
+  if (!scroll) return state.SkipWithError("the parts list does not scroll");
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+  {
+    zb::sdl::FontLibrary fonts;
+    zb::sdl::Renderer renderer(target, fonts, open.session().scene().assetDir() + "/art");
+    const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
+    zb::DrawList draw;
+    // Every row once in view first, so its art and words are rasterised before timing.
+    for (float at = 0; at <= scroll->maxScroll(); at += 300) {
+      scroll->ScrollTo(at);
+      open.session().scene().buildDrawList(draw);
+      renderer.draw(draw, box);
+    }
+    float at = 0, step = 37;  // a steady drag, back and forth over the whole list
+    for (auto _ : state) {
+      at += step;
+      if (at < 0 || at > scroll->maxScroll()) step = -step;
+      scroll->ScrollTo(at);
+      open.session().step(1.0f / 60);
+      open.session().scene().buildDrawList(draw);
+      renderer.draw(draw, box);
+      SDL_RenderFlush(target);
+    }
+  }
+  SDL_DestroyRenderer(target);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_PartsListScrollingFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
