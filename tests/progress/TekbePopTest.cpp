@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PartsFixture.h"
+#include "engine/ScrollList.h"
 #include "engine/Sprite.h"
 #include "state/GameVar.h"
 
@@ -342,6 +343,25 @@ TEST_F(PartsTest, TheBlinkMovesGreenAndBlueByTenWithinTheirRange) {
     EXPECT_GE(g, 0);
     EXPECT_LE(g, 255);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PartsTest, RowsOutsideTheListsWindowAreNotPressableUntilScrolledIn) {
+  GameVar.bupum_index = 32;
+  GameVar.GEM = 100;
+  OpenList();
+  auto* scroll = hub->TekbePop->GetComponentInChildren<zb::ScrollList>(true);
+  ASSERT_NE(scroll, nullptr);
+  EXPECT_NE(Reachable("TekbePop", "GangWha", "1"), nullptr);
+  EXPECT_EQ(Reachable("TekbePop", "GangWha", "20"), nullptr);
+  ASSERT_TRUE(scroll->ShowRow("20"));
+  EXPECT_NE(Reachable("TekbePop", "GangWha", "20"), nullptr);
+  EXPECT_EQ(Reachable("TekbePop", "GangWha", "1"), nullptr);
+  PressWith("TekbePop", "GangWha", "20");
+  EXPECT_EQ(GameVar.GEM, 85);
 }
 
 }  // namespace
