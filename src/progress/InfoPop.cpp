@@ -50,7 +50,10 @@ const zb::OpList& InfoPop::ops() const {
   return list;
 }
 
-void InfoPop::Awake() {
+void InfoPop::Awake() { FindManagers(); }
+
+// Also from the operations: a popup never shown yet has not woken.
+void InfoPop::FindManagers() {
   if (!aTouchManager)
     if (zb::SceneObject* o = scene().FindWithTag("touch_manager"))
       aTouchManager = o->GetComponent<TouchManager>();
@@ -65,6 +68,7 @@ void InfoPop::OnEnable() {
 }
 
 void InfoPop::Refresh() {
+  FindManagers();
   GameVarRecord& g = GameVar;
   g.calurate_earn_exp_total();
   g.calurate_earn_gold_total();
@@ -98,6 +102,7 @@ void InfoPop::Refresh() {
 }
 
 void InfoPop::check_plus() {
+  FindManagers();
   SoundManager::Play(scene(), "button");
   const int top = std::min(GameVar.checklimit_max_index, lastStage());
   if (GameVar.checklimit_index >= top) return;
@@ -106,6 +111,7 @@ void InfoPop::check_plus() {
 }
 
 void InfoPop::check_minus() {
+  FindManagers();
   SoundManager::Play(scene(), "button");
   if (GameVar.checklimit_index <= 1) return;
   GameVar.checklimit_index = std::min(GameVar.checklimit_index - 1, lastStage());

@@ -39,4 +39,5 @@ class InfoPop : public zb::Component {
 
  private:
   void StageChanged();
+  void FindManagers();
 };

@@ -62,6 +62,7 @@ const zb::FieldList& TekbePop::fields() const {
                                         .addRef("aTouchManager", &P::aTouchManager)
                                         .addRef("aUIManager", &P::aUIManager)
                                         .addRef("scroll_t", &P::scroll_t)
+                                        .addRef("lock_con_txt", &P::lock_con_txt)
                                         .addRef("title_txt", &P::title_txt)
                                         .addRef("exp_txt", &P::exp_txt)
                                         .addRef("GangwhaPosision_t", &P::GangwhaPosision_t)
@@ -98,11 +99,7 @@ const zb::OpList& TekbePop::ops() const {
 
 // ---------------------------------------------------------------- life cycle
 
-void TekbePop::Awake() {
-  FindManagers();
-  for (int i = 1; i <= kLockLabels; ++i)
-    if (!lock_con_txt[i - 1]) lock_con_txt[i - 1] = labelAt(Row(i + 1), "limit/con");
-}
+void TekbePop::Awake() { FindManagers(); }
 
 void TekbePop::OnEnable() {
   FindManagers();

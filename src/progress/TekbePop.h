@@ -53,7 +53,7 @@ class TekbePop : public zb::Component {
 
   // --- the layout
   zb::SceneObject* scroll_t = nullptr;  // the rows "1".."32"
-  std::array<zb::Label*, kLockLabels> lock_con_txt{};  // [i - 1]: the condition of lock i
+  std::array<zb::Label*, kLockLabels> lock_con_txt{};  // [i - 1]: the condition text of lock i
   zb::Label* title_txt = nullptr;
   zb::Label* exp_txt = nullptr;
   zb::SceneObject* GangwhaPosision_t = nullptr;
