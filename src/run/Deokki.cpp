@@ -100,10 +100,13 @@ void Deokki::SetCloth() {
 
 void Deokki::SetTired(bool on) { ShowChild("힘든표정", on); }
 
+// A figure built from the hero's pieces with this component switched off (the PvP rival)
+// pedals to the same animation; its steps are neither heard nor counted.
 void Deokki::SoundOn() {
+  if (!enabled()) return;
   if (!GameVar.SPRINT) SoundManager::Play(scene(), "bal");
 }
 
 void Deokki::grow_distance() {
-  if (aTouchManager) aTouchManager->grow_distance();
+  if (enabled() && aTouchManager) aTouchManager->grow_distance();
 }

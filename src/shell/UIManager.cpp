@@ -7,6 +7,8 @@
 #include "BuildSettings.h"
 #include "ads/AdsManager.h"
 #include "ads/InterstitialRule.h"
+#include "challenges/PvpCoolDown.h"
+#include "challenges/RaceDressing.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
@@ -106,6 +108,18 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("pvp_ui_obj", &UIManager::pvp_ui_obj)
           .addRef("speed_ui_obj", &UIManager::speed_ui_obj)
           .addRef("Notice", &UIManager::Notice)
+          .addRef("bg", &UIManager::bg)
+          .addRef("bg_1", &UIManager::bg_1)
+          .addRef("bg_2", &UIManager::bg_2)
+          .addRef("sky", &UIManager::sky)
+          .addRef("universe", &UIManager::universe)
+          .add("collections", &UIManager::collections)
+          .addRef("pvp_char", &UIManager::pvp_char)
+          .addRef("apvp_deoki", &UIManager::apvp_deoki)
+          .add("set_time", &UIManager::set_time)
+          .addRef("pvp_timer_txt", &UIManager::pvp_timer_txt)
+          .add("min", &UIManager::min)
+          .add("sec", &UIManager::sec)
           .addRef("coin_txt", &UIManager::coin_txt)
           .addRef("gem_txt", &UIManager::gem_txt)
           .addRef("ui_1_txt", &UIManager::ui_1_txt)
@@ -154,6 +168,10 @@ const zb::OpList& UIManager::ops() const {
                                      .add("Power_checkDistance", &UIManager::Power_checkDistance)
                                      .add("Race_checkDistance", &UIManager::Race_checkDistance)
                                      .add("pvp_checkDistance", &UIManager::pvp_checkDistance)
+                                     .add("SetRaceBG", &UIManager::SetRaceBG)
+                                     .add("StartPvpCount", &UIManager::StartPvpCount)
+                                     .add("pvp_timer", &UIManager::pvp_timer)
+                                     .add("CheckEnding", &UIManager::CheckEnding)
                                      .add("info", &UIManager::info)
                                      .add("x_info", &UIManager::x_info)
                                      .add("upgrade", &UIManager::upgrade)
@@ -222,6 +240,7 @@ void UIManager::Start() {
 
   SetCoin();
   SetGem();
+  if (GameVar.PVP_COUNING) StartPvpCount();
 
   if (!GameVar.GAME_FIRST_NOTICE) {
     if (aDeokki) aDeokki->Set_Deoki_first_position();
@@ -275,9 +294,8 @@ void UIManager::SetTranslate_UI() {
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
   // The placeholder panels carry their button's caption as a title; a finished panel has none.
   const std::pair<zb::SceneObject*, const char*> titles[] = {
-      {ItemPop, "아이템"}, {SpeedFightPop, "속도전"},
-      {PowerRacePop, "파워전"}, {RacePop, "대회"},  {PvpPop, "PvP"},    {Env, "설정"},
-      {ChulCheck, "출석"},     {AdsPop, "광고"},   {MissionPop, "업적"}, {GachaPop, "뽑기"},
+      {ItemPop, "아이템"}, {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {Env, "설정"},
+      {ChulCheck, "출석"},  {AdsPop, "광고"},       {MissionPop, "업적"},     {GachaPop, "뽑기"},
       {Fr, "친구"},
   };
   for (const auto& [popup, key] : titles) {
@@ -352,6 +370,34 @@ void UIManager::Speed_checkDistance() {}
 void UIManager::Power_checkDistance() {}
 void UIManager::Race_checkDistance() {}
 void UIManager::pvp_checkDistance() {}
+
+// --- the race track and the PvP wait
+
+void UIManager::SetRaceBG(int order) {
+  DressRaceTrack({bg, bg_1, bg_2, sky, universe}, collections, order);
+}
+
+void UIManager::WritePvpTime() {
+  SetLabel(pvp_timer_txt, pvpcool::Text(GameVar.pvp_time, min, sec));
+}
+
+void UIManager::StartPvpCount() {
+  if (IsInvoking("pvp_timer")) return;
+  GameVar.pvp_time = pvpcool::StartingSeconds(GameVar.pvp_time, set_time);
+  GameVar.PVP_COUNING = true;
+  InvokeRepeating("pvp_timer", 1, 1);
+  WritePvpTime();
+}
+
+void UIManager::pvp_timer() {
+  GameVar.pvp_time -= 1;
+  WritePvpTime();
+  if (GameVar.pvp_time > 0) return;
+  GameVar.PVP_COUNING = false;
+  GameVar.pvp_time = set_time;
+  SetLabel(pvp_timer_txt, "");
+  CancelInvoke("pvp_timer");
+}
 
 // --- popups
 

@@ -3,6 +3,7 @@
 // the opening talk. Everyone else finds it by the tag "ui_manager".
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,13 @@ class UIManager : public zb::Component {
   void Power_checkDistance();
   void Race_checkDistance();
   void pvp_checkDistance();
+
+  // --- races and PvP: the track's dressing for a tier, the wait after a match, the ending
+  void SetRaceBG(int order);
+  void StartPvpCount();
+  void pvp_timer();
+  // The ending picture, once: shown when the game is complete and it has not been shown yet.
+  void CheckEnding();
 
   // --- HUD openers and closers (button bindings)
   void info();
@@ -132,6 +140,15 @@ class UIManager : public zb::Component {
   zb::SceneObject* pvp_ui_obj = nullptr;
   zb::SceneObject* speed_ui_obj = nullptr;
   zb::SceneObject* Notice = nullptr;  // the start countdown; showing it starts the countdown
+  // The race track's strips and backdrops, dressed per tier from these sprite collections.
+  zb::SceneObject* bg = nullptr;
+  zb::SceneObject* bg_1 = nullptr;
+  zb::SceneObject* bg_2 = nullptr;
+  zb::SceneObject* sky = nullptr;
+  zb::SceneObject* universe = nullptr;
+  std::array<std::string, 3> collections{"race0", "race1", "race2"};
+  zb::SceneObject* pvp_char = nullptr;    // the PvP rival
+  zb::SceneObject* apvp_deoki = nullptr;  // the rival's rider
 
   // --- labels
   zb::Label* coin_txt = nullptr;
@@ -165,6 +182,12 @@ class UIManager : public zb::Component {
   std::string utube_url;
   std::string leaderboard_id;
 
+  // --- the PvP wait: its length (a scene setting), where it shows, the m:ss last shown
+  int set_time = 300;
+  zb::Label* pvp_timer_txt = nullptr;
+  int min = 0;
+  int sec = 0;
+
   // --- own counters (not saved)
   int interstitia_num = 10;  // counted popup openings left until the next interstitial
   int s_t_index = 0;         // the next step of the opening talk
@@ -180,6 +203,7 @@ class UIManager : public zb::Component {
   void OpenPopup(zb::SceneObject* popup);
   void ClosePopup(zb::SceneObject* popup);
   void SaveGame();
+  void WritePvpTime();
   void SayTalk(const char* speaker, const char* text);
   zb::Routine TutoRoutine();
   zb::Routine StartCuponRoutine();
