@@ -1,5 +1,6 @@
 #include "challenges/BupumMnanger_pvp.h"
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "engine/SceneObject.h"
 #include "engine/Sprite.h"
 #include "platform/PvpOpponentSource.h"
+#include "run/Bupum.h"
 #include "state/GameVar.h"
 
 ZB_REGISTER_COMPONENT(BupumMnanger_pvp);
@@ -28,6 +30,12 @@ void Show(zb::SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 
+void ShiftOrders(zb::SceneObject& root, int offset) {
+  for (const auto& c : root.components())
+    if (auto* s = zb::componentCast<zb::Sprite>(c.get())) s->order += offset;
+  for (const auto& child : root.children()) ShiftOrders(*child, offset);
+}
+
 }  // namespace
 
 const zb::FieldList& BupumMnanger_pvp::fields() const {
@@ -44,6 +52,7 @@ const zb::FieldList& BupumMnanger_pvp::fields() const {
           .addRef("rocket_effect_2", &BupumMnanger_pvp::rocket_effect_2)
           .add("gap", &BupumMnanger_pvp::gap)
           .add("temp", &BupumMnanger_pvp::temp)
+          .add("order_offset", &BupumMnanger_pvp::order_offset)
           .list();
   return list;
 }
@@ -58,6 +67,18 @@ const zb::OpList& BupumMnanger_pvp::ops() const {
 
 void BupumMnanger_pvp::Awake() {
   if (!t) t = &gameObject();
+  // The parts sit where the hero's land, in the same drawing order.
+  for (const auto& child : t->children()) {
+    const int n = std::atoi(child->name.c_str());
+    if (n < 1 || n > 28) continue;
+    const Bupum::Place& p = Bupum::placeOf(n);
+    child->transform().localPosition = {p.x, p.y, 0};
+    if (zb::SceneObject* img = child->child("img"))
+      if (auto* s = img->GetComponent<zb::Sprite>()) s->order = p.order;
+  }
+  if (order_offset == 0) return;
+  ShiftOrders(*t, order_offset);
+  if (pvp_deoki_t) ShiftOrders(*pvp_deoki_t, order_offset);
 }
 
 void BupumMnanger_pvp::OnEnable() { SetJangbi(); }
@@ -93,6 +114,7 @@ void BupumMnanger_pvp::LeftWheelBig() {
   if (!left_tire_t) return;
   left_tire_t->transform().localPosition = {-61.44973f, 18.06909f, 0};
   left_tire_t->transform().localScale = {1.33f, 1.33f};
+  temp = {-61.44973f, 18.06909f, 0};
 }
 
 void BupumMnanger_pvp::Dress(int k) {

@@ -33,6 +33,9 @@ class BupumMnanger_pvp : public zb::Component {
   zb::SceneObject* rocket_effect_2 = nullptr;
   int gap = 0;
   std::array<float, 3> temp{};
+  // Added to the drawing order of the rider's and the parts' pictures, so the rival is drawn
+  // as one figure beside the hero instead of interleaved with his pieces.
+  int order_offset = 0;
 
  protected:
   void Awake() override;

@@ -35,8 +35,11 @@ for i,(sk,sh) in enumerate((('#9ad07a','#8a5636'),('#c0a0e0','#4a6a3a'))):
 T4=[('#7fe0ff','#8a5ad0'),('#c0ff7a','#3f7fd9'),('#ffa0e0','#30b8b0'),('#a0a0ff','#ffc21a'),('#90f0c0','#e8453c')]
 for i,(sk,sh) in enumerate(T4):
     racer(f'racer_4_{i+1}',pal(sh,'#2e2a30','#2e2a30',skin=sk,shoe='#ffc21a'),k=(i*2+1)%12,face='face_win' if i%2 else 'face_normal',cycle='cycle_basic_3',extra_head='antenna')
-for i in range(5):
-    racer(f'racer_6_{i+1}',pal('#fff3b0','#ffe27a','#fffbe0',skin='#fff8e8',shoe='#ffd23f'),glow='#fff3a0',k=(i*2)%12,face='face_win',cycle='cycle_basic_3',extra_head='crown' if i==0 else None)
+# each spirit glows in its own colour, so the five tell apart at a glance
+T6=[('#fff3b0','#ffe27a','#fff3a0'),('#ffc0e0','#ff8ac0','#ff9ad0'),('#bfe8ff','#7fc8ff','#8fd8ff'),
+    ('#c8ffc0','#8ae07a','#a0f0a0'),('#e0c8ff','#b08aff','#c8a0ff')]
+for i,(sh,so,gl) in enumerate(T6):
+    racer(f'racer_6_{i+1}',pal(sh,so,'#fffbe0',skin='#fff8e8',shoe='#ffd23f'),glow=gl,k=(i*2)%12,face='face_win',cycle='cycle_basic_3',extra_head='crown' if i==0 else None)
 # tier 5: rocket racers (no wheels): a pilot in a bubble on a sideways rocket
 def rocket_racer(col,stripe):
     b=P('M40 150 C40 120 60 100 120 100 L300 100 C350 100 390 126 400 150 C390 174 350 200 300 200 L120 200 C60 200 40 180 40 150 Z',col,7)
