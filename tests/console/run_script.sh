@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Runs one console script against a fresh data dir and compares its answers with NAME.expected.
-# An optional NAME.status holds the expected exit status (default 0).
+# An optional NAME.status holds the expected exit status (default 0), an optional NAME.args
+# more options for the console (such as --offline).
 set -u
 bin=$1 script=$2
 dir=$(dirname "$script") name=$(basename "$script" .txt)
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-actual=$("$bin" console --data-dir "$data" --seed 1 --lang kor --script "$script" 2>/dev/null)
+extra=()
+[ -f "$dir/$name.args" ] && read -r -a extra < "$dir/$name.args"
+actual=$("$bin" console --data-dir "$data" --seed 1 --lang kor "${extra[@]}" --script "$script" 2>/dev/null)
 status=$?
 want_status=0
 [ -f "$dir/$name.status" ] && want_status=$(cat "$dir/$name.status")
