@@ -15,6 +15,7 @@
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowEvents.h"
 #include "platform/DeviceSettings.h"
+#include "platform/Clipboard.h"
 #include "platform/ExternalLink.h"
 #include "shell/SoundRecipes.h"
 
@@ -92,6 +93,7 @@ int runWindowApp(GameSession& session) {
     sdl::Renderer renderer(window.renderer(), fonts, session.scene().assetDir() + "/art");
     session.setAudio(&audio);
     setExternalLinkOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    setClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 
     session.startLogo();
     if (!session.lastError().empty()) {
@@ -131,6 +133,7 @@ int runWindowApp(GameSession& session) {
       if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
     setExternalLinkOpener(nullptr);
+    setClipboardWriter(nullptr);
     session.setAudio(nullptr);
   }
   SDL_Quit();

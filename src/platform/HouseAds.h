@@ -1,6 +1,6 @@
 // The desktop's ad vendor: our own house ads, serving both ad services the game talks to. A
 // rewarded video is a short promo of one of the maker's other games; an interstitial is a
-// poster. It sits on the Platform object, first in the game scene, so both services exist
+// poster. It sits under the Platform object, first in the game scene, so both services exist
 // before anyone asks, and it takes them away with the scene, dropping every pending answer.
 //
 // Protocol: a load answers after load_delay seconds, filled with the chance primary_fill /

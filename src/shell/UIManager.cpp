@@ -223,6 +223,7 @@ void UIManager::Start() {
   if (review_url.empty()) review_url = build_settings::kLinkReview;
   if (other_url.empty()) other_url = build_settings::kLinkMoreGames;
   if (utube_url.empty()) utube_url = build_settings::kLinkChannel;
+  if (leaderboard_id.empty()) leaderboard_id = build_settings::kLeaderboardId;
 
   zb::Scene& s = scene();
   auto byTag = [&s](const char* tag) { return s.FindWithTag(tag); };

@@ -280,6 +280,15 @@ constexpr TranslationRow kRows[] = {
     {"덕봉식당 요리왕", "Deokbong Diner Chef", "ドクボン食堂 料理王"},
     {"별똥별 우주대전", "Shooting Star Wars", "流れ星宇宙大戦"},
     {"말랑말랑 블록퍼즐", "Squishy Block Puzzle", "ぷにぷにブロックパズル"},
+    // The desktop's bridge and leaderboard: the share text, its toast, the board's words.
+    {"친구야! 나랑 같이 주르바이크 타자! 누가 더 멀리 달리나 겨뤄보자!",
+     "Hey! Ride Zurbike with me! Let's see who rides farther!",
+     "ねえ！一緒にズールバイクに乗ろう！どっちが遠くまで走れるか勝負だ！"},
+    {"클립보드에 복사했습니다", "Copied to the clipboard", "クリップボードにコピーしました"},
+    {"공유하기", "Share", "シェア"},
+    {"기록 없음", "No record yet", "記録なし"},
+    {"나의 최고기록", "My best", "自己ベスト"},
+    {"위", "th", "位"},
 };
 
 }  // namespace

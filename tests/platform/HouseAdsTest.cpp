@@ -21,9 +21,9 @@ class HouseAdsTest : public ::testing::Test {
     GameVar = GameVarRecord{};
     GameVar.lan = "kor";
     std::string error;
-    zb::SceneObject* platform = scene.Instantiate("platform", nullptr, &error);
-    ASSERT_NE(platform, nullptr) << error;
-    ads = platform->GetComponent<zb::HouseAds>();
+    zb::SceneObject* house = scene.Instantiate("house_ads", nullptr, &error);
+    ASSERT_NE(house, nullptr) << error;
+    ads = house->GetComponent<zb::HouseAds>();
     ASSERT_NE(ads, nullptr);
     ASSERT_EQ(&zb::adService(), static_cast<zb::AdService*>(ads));
     ASSERT_EQ(&zb::rewardedVideoService(), static_cast<zb::RewardedVideoService*>(ads));

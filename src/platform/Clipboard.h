@@ -1,0 +1,15 @@
+// The desktop clipboard as the game uses it: the window installs the real one; without it
+// (headless runs, tests) the game keeps a clipboard of its own, so nothing leaves the process.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace zb {
+
+void copyToClipboard(const std::string& text);
+void setClipboardWriter(std::function<void(const std::string&)> writer);
+// The last text copied, whoever received it ("" before any).
+const std::string& lastCopiedText();
+
+}  // namespace zb
