@@ -393,7 +393,7 @@ void Console::answer(std::string_view text) {
 
 bool Console::fail(std::string_view reason) {
   anyFailed_ = true;
-  out_ << "error: " << oneLine(reason) << '\n';
+  out_ << "error: " << printableLine(reason) << '\n';
   out_.flush();
   return false;
 }

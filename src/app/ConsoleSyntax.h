@@ -26,4 +26,9 @@ bool parseTarget(std::string_view text, Target& out, std::string* error);
 // The answer form of a value: every line break written as \n, so an answer is one line.
 std::string oneLine(std::string_view text);
 
+// The form of an error line's text: one printable line whatever bad input it quotes. Line breaks
+// are written \n, every other control byte and every byte that is not part of valid UTF-8 as
+// \xNN; Korean and Japanese text stays as it is.
+std::string printableLine(std::string_view text);
+
 }  // namespace zb

@@ -88,5 +88,26 @@ TEST(ConsoleSyntax, AnswersStayOnOneLine) {
   EXPECT_EQ(oneLine("<color=#FF0000>만</color>\n1"), "<color=#FF0000>만</color>\\n1");
 }
 
+TEST(ConsoleSyntax, ErrorLinesEscapeEveryByteThatIsNotPrintable) {
+  struct Case {
+    std::string in, out;
+  };
+  const Case cases[] = {
+      {"plain text", "plain text"},
+      {"골드가 부족합니다 ゴールド", "골드가 부족합니다 ゴールド"},
+      {"two\nlines", "two\\nlines"},
+      {std::string("nul\0here", 8), "nul\\x00here"},
+      {"\xff\xfe", "\\xFF\\xFE"},
+      {"tab\tcr\rdel\x7f esc\x1b", "tab\\x09cr\\x0Ddel\\x7F esc\\x1B"},
+      {"\xc3", "\\xC3"},                  // a sequence cut short at the end
+      {"\xea\xb3x", "\\xEA\\xB3x"},       // and in the middle
+      {"\xc0\xaf", "\\xC0\\xAF"},         // an overlong slash
+      {"\xed\xa0\x80", "\\xED\\xA0\\x80"},  // a surrogate
+      {"\xf4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // beyond U+10FFFF
+      {"\xf0\x9f\x9a\xb2", "\xf0\x9f\x9a\xb2"},      // a bicycle, four bytes
+  };
+  for (const Case& c : cases) EXPECT_EQ(printableLine(c.in), c.out) << c.out;
+}
+
 }  // namespace
 }  // namespace zb

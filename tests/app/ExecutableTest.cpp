@@ -145,4 +145,43 @@ TEST_F(ExecutableTest, ADataDirThatCannotBeMadeIsRefused) {
   EXPECT_EQ(r.out, "");
 }
 
+// Lines a user may throw at the console: each answers nothing or one printable `error:` line,
+// never a crash, and the console goes on to the next.
+TEST_F(ExecutableTest, HostileConsoleLinesNeverCrashTheGame) {
+  const std::string png = (dir_ / "shot.png").string();
+  const std::string lines[] = {
+      "set Camera.zoom 10000\nscreenshot " + png,
+      "set Camera.zoom -10000\nscreenshot " + png,
+      "set Camera.zoom 3.4e38\nscreenshot " + png,
+      "set Camera.zoom 0\nscreenshot " + png,
+      "set Sprite.width 200000\nscreenshot " + png,
+      "set Sprite.height 4294967296\nscreenshot " + png,
+      "set Label.size 1e30\nscreenshot " + png,
+      std::string("set GameVar.GEM \0\xff", 18),
+      std::string("\xff\xfe\x00 nonsense", 12),
+      "get GameVar.bupum_level[99999999999999999999]",
+      "call GameVar.GetGoldText \"" + std::string(100000, '9'),
+      "set GameVar.COIN -" + std::string(5000, '7'),
+      "wait 1e309",
+      "tap 99999999999999999999",
+      "press UIManager.\x01",
+  };
+  std::string input;
+  for (const std::string& l : lines) input += l + "\necho alive\n";
+  Outcome r = run("console --seed 1 --lang kor " + data(), input);
+  ASSERT_NE(r.status, -1) << "the console died: " << r.err;
+  std::istringstream out(r.out);
+  std::string line;
+  int alive = 0;
+  while (std::getline(out, line)) {
+    if (line == "alive") {
+      ++alive;
+      continue;
+    }
+    EXPECT_EQ(line.rfind("error: ", 0), 0u) << line.substr(0, 200);
+    for (unsigned char c : line) EXPECT_TRUE(c >= 0x20 && c != 0x7f) << "raw byte in: " << line.substr(0, 200);
+  }
+  EXPECT_EQ(alive, static_cast<int>(std::size(lines)));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace zb::sdl {
 namespace {
@@ -185,6 +186,86 @@ TEST(SpriteGeometry, VisiblePartOfThePicture) {
     EXPECT_NEAR(y0, c.part.y, 1e-4f) << c.area.y;
     EXPECT_NEAR(x1 - x0, c.part.w, 1e-4f);
     EXPECT_NEAR(y1 - y0, c.part.h, 1e-4f);
+  }
+}
+
+// The texture coordinates the triangles put at an output point, if any covers it.
+std::optional<Vec2> uvAt(const std::vector<TexturedVertex>& v, Vec2 p) {
+  for (std::size_t i = 0; i + 2 < v.size(); i += 3) {
+    const Vec2 a = v[i].position, b = v[i + 1].position, c = v[i + 2].position;
+    const double d = double(b.y - c.y) * (a.x - c.x) + double(c.x - b.x) * (a.y - c.y);
+    if (d == 0) continue;
+    const double wa = (double(b.y - c.y) * (p.x - c.x) + double(c.x - b.x) * (p.y - c.y)) / d;
+    const double wb = (double(c.y - a.y) * (p.x - c.x) + double(a.x - c.x) * (p.y - c.y)) / d;
+    const double wc = 1 - wa - wb;
+    if (wa < -1e-6 || wb < -1e-6 || wc < -1e-6) continue;
+    return Vec2{static_cast<float>(wa * v[i].uv.x + wb * v[i + 1].uv.x + wc * v[i + 2].uv.x),
+                static_cast<float>(wa * v[i].uv.y + wb * v[i + 1].uv.y + wc * v[i + 2].uv.y)};
+  }
+  return std::nullopt;
+}
+
+// What the output shows of triangles far larger than it, or partly outside it: the same texels at
+// every pixel, from triangles that stay within reach of the output.
+TEST(SpriteGeometry, TrianglesKeptWithinTheOutputShowTheSamePicture) {
+  const Rect output{0, 0, 720, 1280};
+  struct Case {
+    const char* name;
+    Affine2 toOutput;
+    Vec2 size;
+    bool cut;  // reaches far enough out to be cut
+  };
+  const Case cases[] = {
+      {"a picture on the screen", {1, 0, 0, -1, 360, 640}, {200, 100}, false},
+      {"partly beyond an edge", {1, 0, 0, -1, 700, 640}, {400, 100}, false},
+      {"zoomed ten thousand times", {10000, 0, 0, -10000, 300, 900}, {170, 90}, true},
+      {"two hundred thousand wide", {1, 0, 0, -1, 360, 640}, {200000, 80}, true},
+      {"turned and huge", Affine2{1, 0, 0, -1, 360, 640} * Affine2::trs({}, 33, {5000, 5000}),
+       {300, 300}, true},
+      {"covering it, corners far out", {1e6, 0, 0, -1e6, 360, 640}, {4, 4}, true},
+  };
+  for (const Case& c : cases) {
+    const auto original = spriteTriangles(c.toOutput, c.size, false, 1, FillMode::Horizontal);
+    auto kept = original;
+    keepWithin(kept, output);
+    const Bounds b = bounds(kept);
+    if (c.cut) {
+      EXPECT_GE(b.minX, output.x) << c.name;
+      EXPECT_LE(b.maxX, output.x + output.w) << c.name;
+      EXPECT_GE(b.minY, output.y) << c.name;
+      EXPECT_LE(b.maxY, output.y + output.h) << c.name;
+    } else {
+      EXPECT_EQ(kept.size(), original.size()) << c.name << ": left as it was";
+    }
+    for (float y = 5; y < output.h; y += 97)
+      for (float x = 5; x < output.w; x += 89) {
+        const auto want = uvAt(original, {x, y}), got = uvAt(kept, {x, y});
+        ASSERT_EQ(want.has_value(), got.has_value()) << c.name << " at " << x << "," << y;
+        if (!want) continue;
+        EXPECT_NEAR(got->x, want->x, 1e-4) << c.name << " at " << x << "," << y;
+        EXPECT_NEAR(got->y, want->y, 1e-4) << c.name << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST(SpriteGeometry, TrianglesOutsideTheOutputOrNotFiniteAreDropped) {
+  const Rect output{0, 0, 720, 1280};
+  const float nan = std::nanf(""), inf = INFINITY;
+  struct Case {
+    const char* name;
+    Affine2 toOutput;
+  };
+  const Case cases[] = {
+      {"far to the right", {1, 0, 0, -1, 1e7, 640}},
+      {"far above", {1, 0, 0, -1, 360, -4e9f}},
+      {"at infinity", {1, 0, 0, -1, inf, 640}},
+      {"not a number", {nan, 0, 0, -1, 360, 640}},
+      {"infinitely scaled", {inf, 0, 0, -inf, 360, 640}},
+  };
+  for (const Case& c : cases) {
+    auto v = spriteTriangles(c.toOutput, {100, 100}, false, 1, FillMode::Horizontal);
+    keepWithin(v, output);
+    EXPECT_TRUE(v.empty()) << c.name;
   }
 }
 

@@ -31,6 +31,7 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
   const SDL_Rect clip{static_cast<int>(std::floor(v.x)), static_cast<int>(std::floor(v.y)),
                       static_cast<int>(std::ceil(v.w)), static_cast<int>(std::ceil(v.h))};
   SDL_RenderSetClipRect(renderer_, &clip);
+  area_ = v;
   const Color c = list.clearColor;
   SDL_SetRenderDrawColor(renderer_, channel(c.r), channel(c.g), channel(c.b), 255);
   // An opaque fill needs no blending, and a blended one costs as much as a whole sprite layer.
@@ -119,6 +120,10 @@ bool Renderer::copyRotated(SDL_Texture* texture, const Affine2& m, Vec2 size, bo
   if (mirrored) right = {-right.x, -right.y};
   const float w = std::hypot(right.x, right.y) * size.x, h = std::hypot(down.x, down.y) * size.y;
   if (!(w > 0) || !(h > 0)) return false;
+  // The software renderer turns a copy through a scratch picture of its full size; one far larger
+  // than any screen goes to the triangles, which are cut to what shows.
+  const float largest = 16384;
+  if (w > largest || h > largest) return false;
   const double angle = std::atan2(right.y, right.x) * 180 / 3.14159265358979323846;
   const Vec2 centre = m.origin();
   const SDL_FRect to{centre.x - w / 2, centre.y - h / 2, w, h};
@@ -165,11 +170,15 @@ void Renderer::drawTriangles(SDL_Texture* texture, const std::vector<TexturedVer
     return (v.position.x == vertices[0].position.x || v.position.x == vertices[1].position.x) &&
            (v.position.y == vertices[0].position.y || v.position.y == vertices[2].position.y);
   });
-  scratch_.clear();
+  clipped_.clear();
   for (const TexturedVertex& v : vertices) {
     const Vec2 p = snap ? Vec2{std::floor(v.position.x), std::floor(v.position.y)} : v.position;
-    scratch_.push_back({{p.x, p.y}, tint, {v.uv.x, v.uv.y}});
+    clipped_.push_back({p, v.uv});
   }
+  keepWithin(clipped_, area_);
+  scratch_.clear();
+  for (const TexturedVertex& v : clipped_) scratch_.push_back({{v.position.x, v.position.y}, tint, {v.uv.x, v.uv.y}});
+  if (scratch_.empty()) return;
   SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
 }
 

@@ -44,6 +44,8 @@ class Renderer {
   SDL_Renderer* renderer_;
   SvgTextures art_;
   TextTextures words_;
+  Rect area_;  // the viewport of the frame being drawn, in output pixels
+  std::vector<TexturedVertex> clipped_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<SvgTextures::Wanted> wanted_;
   std::vector<SvgTextures::Piece> pieces_;

@@ -141,4 +141,52 @@ std::vector<TexturedVertex> cutToPart(const std::vector<TexturedVertex>& triangl
   return out;
 }
 
+void keepWithin(std::vector<TexturedVertex>& triangles, const Rect& area) {
+  // Beyond this reach a triangle is cut. Closer in it is drawn untouched: the rasteriser rounds
+  // texture coordinates to whole texels, so a cut vertex could shift a magnified picture.
+  const float reach = 16384;
+  const float x0 = area.x, x1 = area.x + area.w, y0 = area.y, y1 = area.y + area.h;
+  auto near = [&](Vec2 p) {
+    return p.x >= x0 - reach && p.x <= x1 + reach && p.y >= y0 - reach && p.y <= y1 + reach;
+  };
+  if (std::all_of(triangles.begin(), triangles.end(), [&](const TexturedVertex& v) { return near(v.position); }))
+    return;
+  std::vector<TexturedVertex> out;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    std::vector<TexturedVertex> polygon{triangles[i], triangles[i + 1], triangles[i + 2]};
+    if (!std::all_of(polygon.begin(), polygon.end(), [](const TexturedVertex& v) {
+          return std::isfinite(v.position.x) && std::isfinite(v.position.y);
+        }))
+      continue;
+    if (std::all_of(polygon.begin(), polygon.end(), [&](const TexturedVertex& v) { return near(v.position); })) {
+      out.insert(out.end(), polygon.begin(), polygon.end());
+      continue;
+    }
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.position.x >= x0; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) {
+                     return static_cast<float>((double(x0) - a.position.x) / (double(b.position.x) - a.position.x));
+                   });
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.position.x <= x1; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) {
+                     return static_cast<float>((double(x1) - a.position.x) / (double(b.position.x) - a.position.x));
+                   });
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.position.y >= y0; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) {
+                     return static_cast<float>((double(y0) - a.position.y) / (double(b.position.y) - a.position.y));
+                   });
+    polygon = clip(polygon, [&](const TexturedVertex& p) { return p.position.y <= y1; },
+                   [&](const TexturedVertex& a, const TexturedVertex& b) {
+                     return static_cast<float>((double(y1) - a.position.y) / (double(b.position.y) - a.position.y));
+                   });
+    for (TexturedVertex& p : polygon) {
+      // A cut far from the start of its edge may round a hair outside; the texture is no wider.
+      p.position = {std::clamp(p.position.x, x0, x1), std::clamp(p.position.y, y0, y1)};
+      p.uv = {std::clamp(p.uv.x, 0.0f, 1.0f), std::clamp(p.uv.y, 0.0f, 1.0f)};
+    }
+    for (std::size_t k = 1; k + 1 < polygon.size(); ++k)
+      for (const TexturedVertex* p : {&polygon[0], &polygon[k], &polygon[k + 1]}) out.push_back(*p);
+  }
+  triangles = std::move(out);
+}
+
 }  // namespace zb::sdl

@@ -27,4 +27,9 @@ Rect visiblePart(const Affine2& toOutput, Vec2 size, bool flipX, const Rect& are
 // a rectangle are cut as the rectangle, so it stays two triangles.
 std::vector<TexturedVertex> cutToPart(const std::vector<TexturedVertex>& triangles, const Rect& uv);
 
+// The triangles as the output `area` shows them: those wholly outside or with a coordinate that is
+// not finite are dropped, those reaching far beyond the area are cut to it; the rest stay as they
+// are. A rasteriser is never handed coordinates it cannot hold.
+void keepWithin(std::vector<TexturedVertex>& triangles, const Rect& area);
+
 }  // namespace zb::sdl
