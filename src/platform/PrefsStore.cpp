@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
 namespace zb {
 
@@ -18,11 +19,12 @@ struct PrefsStore::Statements {
   sqlite3_stmt* erase = nullptr;
   sqlite3_stmt* count = nullptr;
   sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* beginRead = nullptr;
   sqlite3_stmt* commit = nullptr;
   sqlite3_stmt* rollback = nullptr;
 
   ~Statements() {
-    for (sqlite3_stmt* s : {select, exists, upsert, erase, count, begin, commit, rollback})
+    for (sqlite3_stmt* s : {select, exists, upsert, erase, count, begin, beginRead, commit, rollback})
       sqlite3_finalize(s);
   }
 };
@@ -52,18 +54,115 @@ bool bindKey(sqlite3_stmt* s, std::string_view key) {
 }
 
 // Codes that say the file itself is not a sound database of ours, as opposed to busy, locked,
-// forbidden or a full disk, which are no reason to move the file away.
+// forbidden, read-only or a full disk, which are no reason to move the file away.
 bool isDamage(int rc) {
   int primary = rc & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_ERROR ||
-         primary == SQLITE_SCHEMA || primary == SQLITE_MISMATCH;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_SCHEMA ||
+         primary == SQLITE_MISMATCH;
 }
 
-// Opens the database, checks it and makes sure the table exists.
-Opened openAndCheck(const std::string& target) {
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+
+// One column of the table as PRAGMA table_xinfo describes it.
+struct Column {
+  std::string name, type;
+  int notNull, primaryKey;
+  bool operator==(const Column&) const = default;
+};
+
+const std::vector<Column>& ourColumns() {
+  static const std::vector<Column> columns{
+      {"key", "TEXT", 1, 1}, {"kind", "INTEGER", 1, 0}, {"value", "", 0, 0}};
+  return columns;
+}
+
+std::string columnText(sqlite3_stmt* s, int i) {
+  const unsigned char* t = sqlite3_column_text(s, i);
+  return t ? reinterpret_cast<const char*>(t) : "";
+}
+
+// The file's integrity and the shape of its prefs table, read without writing a byte. An SQLite
+// code: SQLITE_OK (`hasTable` says whether the table is there), SQLITE_NOTADB for a table of
+// another shape, or what SQLite answered.
+int checkShape(sqlite3* db, bool& hasTable) {
+  hasTable = false;
+  sqlite3_stmt* s = nullptr;
+  int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &s, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_step(s);
+  const bool sound = rc == SQLITE_ROW && columnText(s, 0) == "ok";
+  sqlite3_finalize(s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return rc;
+  if (!sound) return SQLITE_CORRUPT;
+
+  // Whatever is named prefs, and any trigger that would act on its rows.
+  rc = sqlite3_prepare_v2(db,
+                          "SELECT type FROM sqlite_master WHERE name = 'prefs' COLLATE NOCASE "
+                          "OR (type = 'trigger' AND tbl_name = 'prefs' COLLATE NOCASE)",
+                          -1, &s, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  int tables = 0, others = 0;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) (columnText(s, 0) == "table" ? tables : others)++;
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) return rc;
+  if (others > 0) return SQLITE_NOTADB;
+  if (tables == 0) return SQLITE_OK;
+
+  rc = sqlite3_prepare_v2(db, "PRAGMA table_xinfo(prefs)", -1, &s, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  std::vector<Column> columns;
+  bool hidden = false;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    columns.push_back({columnText(s, 1), columnText(s, 2), sqlite3_column_int(s, 3),
+                       sqlite3_column_int(s, 5)});
+    hidden = hidden || sqlite3_column_int(s, 6) != 0;
+  }
+  sqlite3_finalize(s);
+  if (rc != SQLITE_DONE) return rc;
+  if (hidden || columns != ourColumns()) return SQLITE_NOTADB;
+  hasTable = true;
+  return SQLITE_OK;
+}
+
+bool journalHoldsFrames(const std::string& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path + "-wal", ec);
+  return !ec && size > 0;
+}
+
+// The file as an SQLite URI that reads it as it lies, without the shared index a journal needs.
+std::string immutableUri(const std::string& path) {
+  std::string uri = "file:";
+  for (char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      static const char hex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += hex[static_cast<unsigned char>(c) >> 4];
+      uri += hex[c & 0xf];
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+// Opens the database and checks it; a writable one gets the table and the journal it needs. A
+// read-only one must already hold the table: it is there to be loaded.
+Opened openAndCheck(const std::string& target, bool readOnly) {
   Opened o;
-  int rc =
-      sqlite3_open_v2(target.c_str(), &o.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  int rc = sqlite3_open_v2(target.c_str(), &o.db, flags, nullptr);
+  if (readOnly && rc == SQLITE_OK &&
+      sqlite3_exec(o.db, "SELECT 1 FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK &&
+      !journalHoldsFrames(target)) {
+    // A journalled file in a place where its shared index cannot be made: with no journal
+    // content beside it, the main file alone holds the whole save.
+    sqlite3_close_v2(o.db);
+    o.db = nullptr;
+    rc = sqlite3_open_v2(immutableUri(target).c_str(), &o.db, flags | SQLITE_OPEN_URI, nullptr);
+  }
   auto bad = [&](int code, const char* what) {
     o.result = isDamage(code) ? OpenResult::Damaged : OpenResult::Unavailable;
     o.error = std::string(what) + ": " + (o.db ? sqlite3_errmsg(o.db) : sqlite3_errstr(code));
@@ -79,28 +178,27 @@ Opened openAndCheck(const std::string& target) {
   sqlite3_busy_timeout(o.db, 2000);
 
   // Checked before anything is written, so a file that is not ours stays as it was.
-  sqlite3_stmt* check = nullptr;
-  rc = sqlite3_prepare_v2(o.db, "PRAGMA quick_check", -1, &check, nullptr);
-  if (rc != SQLITE_OK) return bad(rc, "cannot check preferences");
-  rc = sqlite3_step(check);
-  const unsigned char* first = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-  bool sound = first && std::string_view(reinterpret_cast<const char*>(first)) == "ok";
-  sqlite3_finalize(check);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return bad(rc, "preferences check failed");
-  if (!sound) return bad(SQLITE_CORRUPT, "preferences check failed");
-  sqlite3_stmt* shape = nullptr;
-  rc = sqlite3_prepare_v2(o.db, "SELECT key, kind, value FROM prefs LIMIT 0", -1, &shape, nullptr);
-  sqlite3_finalize(shape);
-  if (rc != SQLITE_OK) {
-    // No table yet is a new store; a table of another shape is not ours to read.
-    rc = sqlite3_exec(o.db,
-                      "CREATE TABLE prefs ("
-                      "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
-                      nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return bad(rc, "preferences table unreadable");
+  bool hasTable = false;
+  rc = checkShape(o.db, hasTable);
+  if (rc == SQLITE_NOTADB) return bad(rc, "preferences table of another shape");
+  if (rc != SQLITE_OK) return bad(rc, "preferences check failed");
+  if (!readOnly && sqlite3_db_readonly(o.db, "main") == 1)
+    return bad(SQLITE_READONLY, "preferences are read-only");
+  if (readOnly) {
+    if (!hasTable) return bad(SQLITE_CANTOPEN, "no saved preferences to read");
+    o.result = OpenResult::Ok;
+    return o;
   }
+  // Another copy starting at the same moment may have made it since the check.
+  if (!hasTable && (rc = sqlite3_exec(o.db, kCreateTable, nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return bad(rc, "cannot make the preferences table");
 
-  rc = sqlite3_exec(o.db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+  // The switch needs the file to itself, and the busy wait does not cover it: a second copy
+  // starting at the same moment holds it only briefly.
+  for (int tries = 0; (rc = sqlite3_exec(o.db, "PRAGMA journal_mode=WAL", nullptr, nullptr,
+                                         nullptr)) == SQLITE_BUSY && tries < 200;
+       ++tries)
+    sqlite3_sleep(10);
   if (rc != SQLITE_OK) return bad(rc, "cannot set the journal");
   // Every commit reaches the disk, so even power loss keeps the last save.
   rc = sqlite3_exec(o.db, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
@@ -154,7 +252,41 @@ bool PrefsStore::prepare() {
              &st_->upsert) &&
          prep("DELETE FROM prefs WHERE key = ?1", &st_->erase) &&
          prep("SELECT COUNT(*) FROM prefs", &st_->count) && prep("BEGIN IMMEDIATE", &st_->begin) &&
+         prep("BEGIN", &st_->beginRead) &&
          prep("COMMIT", &st_->commit) && prep("ROLLBACK", &st_->rollback);
+}
+
+void (*PrefsStore::afterMoveStep)(int step) = nullptr;
+
+// Journal files first: however a move is cut short, the journal left beside the main name is never
+// the damaged copy's one taken for the fresh file's. A cut move is finished by the next start,
+// which finds the main file still damaged.
+bool PrefsStore::moveAside(const std::string& path, const std::string& to) {
+  int step = 0;
+  for (const char* suffix : {"-wal", "-shm", ""}) {
+    std::error_code ec;
+    if (*suffix && !fs::exists(path + suffix, ec)) continue;
+    fs::rename(path + suffix, to + suffix, ec);
+    if (ec) {
+      lastError_ = "cannot move the damaged preferences aside: " + ec.message();
+      return false;
+    }
+    if (afterMoveStep) afterMoveStep(++step);
+  }
+  return true;
+}
+
+bool PrefsStore::adopt(sqlite3* db, const std::string& path) {
+  db_ = db;
+  if (!prepare()) {
+    lastError_ = std::string("cannot use the preferences: ") + sqlite3_errmsg(db_);
+    close();
+    return false;
+  }
+  // A sound store: closing may fold the journal in again.
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  path_ = path;
+  return true;
 }
 
 bool PrefsStore::openFile(const std::string& path) {
@@ -162,41 +294,31 @@ bool PrefsStore::openFile(const std::string& path) {
   path_.clear();
   movedAside_.clear();
   lastError_.clear();
+  cannotSave_ = false;
 
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
   for (int attempt = 0; attempt < 2; ++attempt) {
-    Opened o = openAndCheck(path);
-    if (o.result == OpenResult::Ok) {
-      db_ = o.db;
-      if (prepare()) {
-        // A sound store: closing may fold the journal in again.
-        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-        path_ = path;
+    Opened o = openAndCheck(path, false);
+    if (o.result == OpenResult::Ok) return adopt(o.db, path);
+    lastError_ = o.error;
+    if (o.result == OpenResult::Unavailable) {
+      // A read-only file, folder or file system, or a full disk: the save there is whole, so it
+      // is loaded and play goes on without saving.
+      Opened ro = openAndCheck(path, true);
+      if (ro.result == OpenResult::Ok && adopt(ro.db, path)) {
+        cannotSave_ = true;
+        std::cerr << "zurbike: the saved game cannot be written (" << o.error
+                  << "); it is loaded and play goes on without saving\n";
         return true;
       }
-      // A table of another shape: the file is not ours to read.
-      o.result = OpenResult::Damaged;
-      o.error = std::string("preferences table unreadable: ") + sqlite3_errmsg(db_);
-      close();
-    }
-    lastError_ = o.error;
-    if (o.result != OpenResult::Damaged || attempt > 0) break;
-
-    std::string dst = freeDamagedName(path);
-    if (dst.empty()) break;
-    fs::rename(path, dst, ec);
-    if (ec) {
-      lastError_ = "cannot move the damaged preferences aside: " + ec.message();
       break;
     }
-    // Journal files left behind belong to the damaged copy, never to the fresh file.
-    for (const char* suffix : {"-wal", "-shm"}) {
-      std::error_code e2;
-      if (fs::exists(path + suffix, e2)) fs::rename(path + suffix, dst + suffix, e2);
-    }
+    if (attempt > 0) break;
+    std::string dst = freeDamagedName(path);
+    if (dst.empty() || !moveAside(path, dst)) break;
     movedAside_ = dst;
     std::cerr << "zurbike: damaged preferences moved to " << dst << "; starting fresh\n";
   }
@@ -205,6 +327,7 @@ bool PrefsStore::openFile(const std::string& path) {
   openMemory();
   lastError_ = error;
   movedAside_ = moved;
+  cannotSave_ = true;
   return false;
 }
 
@@ -213,7 +336,8 @@ void PrefsStore::openMemory() {
   path_.clear();
   movedAside_.clear();
   lastError_.clear();
-  Opened o = openAndCheck(":memory:");
+  cannotSave_ = false;
+  Opened o = openAndCheck(":memory:", false);
   db_ = o.db;
   if (!db_ || !prepare()) {
     // Only when SQLite cannot even make a memory database; every call then answers defaults.
@@ -316,12 +440,17 @@ bool PrefsStore::remove(std::string_view key) {
   return true;
 }
 
-void PrefsStore::begin() {
+void PrefsStore::begin() { beginBatch(false); }
+
+void PrefsStore::beginRead() { beginBatch(true); }
+
+void PrefsStore::beginBatch(bool read) {
   if (depth_++ > 0) return;
   batchFailed_ = false;
   if (!db_) return;
-  Reset r{st_->begin};
-  if (sqlite3_step(st_->begin) != SQLITE_DONE) fail("cannot begin a preferences batch");
+  sqlite3_stmt* s = read ? st_->beginRead : st_->begin;
+  Reset r{s};
+  if (sqlite3_step(s) != SQLITE_DONE) fail("cannot begin a preferences batch");
 }
 
 bool PrefsStore::commit() {

@@ -2,9 +2,11 @@
 // database (prefs.sqlite3 in the data dir, WAL journal). Writes between begin() and commit()
 // land together or not at all, so a crash leaves the previous batch or the new one.
 //
-// A database that cannot be read (not SQLite, damaged, wrong table) is moved aside to
-// prefs.sqlite3.damaged-<n>, kept, and a fresh one is started. When no file can be used at all
-// the store keeps its entries in memory, so the game still runs.
+// A database that cannot be read (not SQLite, damaged, a table of another shape) is moved aside
+// to prefs.sqlite3.damaged-<n>, kept, and a fresh one is started. One that can be read but not
+// written (a read-only file, folder or file system, a full disk) is opened read-only: loads work,
+// writes fail. When no file can be used at all the store keeps its entries in memory, so the game
+// still runs.
 #pragma once
 
 #include <memory>
@@ -28,6 +30,9 @@ class PrefsStore {
   // Opens (or creates) the database file, replacing whatever this store held open before.
   // False when the file could not be used and the store fell back to memory; see lastError().
   bool openFile(const std::string& path);
+  // Since the last openFile, nothing written reaches a file: it is open read-only, or the entries
+  // live in memory only.
+  bool cannotSave() const { return cannotSave_; }
   // Drops the current database and starts an empty one in memory.
   void openMemory();
   // The file in use; empty while in memory.
@@ -52,6 +57,12 @@ class PrefsStore {
   // false, leaving the previous contents whole.
   void begin();
   bool commit();
+  // A batch that reads one consistent snapshot and takes no write lock, so a program reading or
+  // writing the file meanwhile is neither stalled nor stalls it. Ended by commit().
+  void beginRead();
+
+  // Tests cut a move aside short here: `step` files of the damaged copy have just been moved.
+  static void (*afterMoveStep)(int step);
 
   // Number of keys held (for checks of the stored format).
   int count();
@@ -60,6 +71,9 @@ class PrefsStore {
   struct Statements;
   bool prepare();
   void close();
+  bool adopt(sqlite3* db, const std::string& path);
+  bool moveAside(const std::string& path, const std::string& to);
+  void beginBatch(bool read);
   bool write(std::string_view key, Kind kind, const void* value);
   // The entry's statement with its row ready, or nullptr when absent or of another kind.
   sqlite3_stmt* lookup(std::string_view key, Kind kind);
@@ -72,6 +86,7 @@ class PrefsStore {
   std::string lastError_;
   int depth_ = 0;
   bool batchFailed_ = false;
+  bool cannotSave_ = false;
 };
 
 // The game's preferences. Starts in memory; openPreferences points it at the data dir.

@@ -16,6 +16,7 @@
 #include "platform/ExternalLink.h"
 #include "platform/Leaderboard.h"
 #include "platform/NetworkStatus.h"
+#include "platform/PrefsStore.h"
 #include "run/Deokki.h"
 #include "run/GameManager.h"
 #include "run/TouchManager.h"
@@ -242,6 +243,8 @@ void UIManager::Start() {
   SetCoin();
   SetGem();
   if (GameVar.PVP_COUNING) StartPvpCount();
+  // The saved game was loaded, but nothing of this session reaches the disk: say so once.
+  if (zb::Preferences().cannotSave()) ShowMessage(2, GameVar.Translate("저장할 수 없습니다"));
 
   if (!GameVar.GAME_FIRST_NOTICE) {
     if (aDeokki) aDeokki->Set_Deoki_first_position();

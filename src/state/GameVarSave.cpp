@@ -58,7 +58,7 @@ void GameVarRecord::Save() {
 void GameVarRecord::Load() {
   zb::TaggedPrefs& tagged = zb::Tagged();
   zb::PrefsStore& store = tagged.store();
-  store.begin();  // one consistent snapshot
+  store.beginRead();  // one consistent snapshot
   for (const zb::FieldInfo& f : fields()) {
     if (f.savedCount <= 0) continue;
     for (int j = 0, n = savedElements(f); j < n; ++j) {

@@ -269,6 +269,8 @@ constexpr TranslationRow kRows[] = {
     // The parts list and the compact send panel.
     {"경험치 레벨조건을 맞추세요", "Reach the required Exp level first", "経験値レベルの条件を満たしてください"},
     {"모든 파츠를 장착했습니다", "All parts are equipped", "すべてのパーツを装着しました"},
+    // Said once when the saved game can be read but not written.
+    {"저장할 수 없습니다", "Cannot save the game", "保存できません"},
     // The ride HUD's fever gauge and the notice of a full gauge.
     {"골드피버", "Gold Fever", "<size=16>ゴールドフィーバー</size>"},
     {"터치!", "Tap!", "タップ！"},

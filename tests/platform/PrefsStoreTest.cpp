@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 
 #include "platform/PrefsStore.h"
 #include "platform/TempDir.h"
@@ -202,6 +206,14 @@ void makeFullStore(const std::string& path) {
   ASSERT_TRUE(s.commit());
 }
 
+// A database written by some other program, in the journal mode SQLite starts with.
+void foreignStore(const std::string& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
 struct Damage {
   const char* name;
   std::function<void(const std::string& path)> make;
@@ -231,13 +243,30 @@ INSTANTIATE_TEST_SUITE_P(
                  for (std::size_t i = 4096 * 3; i < bytes.size(); i += 997) bytes[i] ^= 0x5c;
                  writeFile(p, bytes);
                }},
-        Damage{"ForeignTable",
+        // Tables and views named prefs that are not ours, some of which answer our SELECT.
+        Damage{"ForeignTable", [](const std::string& p) { foreignStore(p, "CREATE TABLE prefs (something_else TEXT)"); }},
+        Damage{"AViewNamedPrefs",
                [](const std::string& p) {
-                 sqlite3* db = nullptr;
-                 sqlite3_open(p.c_str(), &db);
-                 sqlite3_exec(db, "CREATE TABLE prefs (something_else TEXT)", nullptr, nullptr,
-                              nullptr);
-                 sqlite3_close(db);
+                 foreignStore(p, "CREATE TABLE t (key, kind, value); INSERT INTO t VALUES ('coin', 1, 5); "
+                                 "CREATE VIEW prefs AS SELECT key, kind, value FROM t");
+               }},
+        Damage{"NoUniqueKey",
+               [](const std::string& p) { foreignStore(p, "CREATE TABLE prefs (key TEXT, kind INTEGER, value)"); }},
+        Damage{"AnExtraNotNullColumn",
+               [](const std::string& p) {
+                 foreignStore(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                                 "value, owner TEXT NOT NULL)");
+               }},
+        Damage{"AnAbortingTrigger",
+               [](const std::string& p) {
+                 foreignStore(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                                 "value) WITHOUT ROWID; CREATE TRIGGER no BEFORE INSERT ON prefs "
+                                 "BEGIN SELECT RAISE(ABORT, 'no'); END");
+               }},
+        Damage{"AGeneratedColumn",
+               [](const std::string& p) {
+                 foreignStore(p, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, "
+                                 "value, twice AS (kind * 2) NOT NULL)");
                }}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -414,6 +443,204 @@ TEST(PrefsStoreFile, JournalFilesBesideTheDatabase) {
     PrefsStore again;
     ASSERT_TRUE(again.openFile(path)) << c.name;
     EXPECT_EQ(again.getInt("coin", 0), 9) << c.name;
+  }
+}
+
+// Copies of the game starting together on a new data dir: each one's answers from the store
+// (making its table, busy, locked) are never taken for damage.
+TEST(PrefsStoreFile, CopiesStartingTogetherOnANewDirMoveNothingAside) {
+  for (int round = 0; round < 40; ++round) {
+    TempDir dir(TempDir::memoryBacked());
+    const std::string path = dir.file("prefs.sqlite3");
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    std::vector<pid_t> children;
+    for (int k = 0; k < 3; ++k) {
+      pid_t child = fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        close(go[1]);
+        char c;
+        if (read(go[0], &c, 1) < 0) _exit(5);  // every copy starts at the same moment
+        PrefsStore s;
+        if (!s.openFile(path)) _exit(3);
+        if (!s.movedAsideTo().empty()) _exit(4);
+        _exit(s.setInt("coin", k) ? 0 : 6);
+      }
+      children.push_back(child);
+    }
+    close(go[0]);
+    close(go[1]);
+    for (pid_t child : children) {
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(WIFEXITED(status)) << "round " << round;
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "round " << round << " (3: no file, 4: moved aside, 6: no save)";
+    }
+    EXPECT_FALSE(fs::exists(path + ".damaged-1")) << "round " << round;
+  }
+}
+
+// Loading reads a snapshot without the write lock: a program writing the file meanwhile does not
+// make it wait, and it sees what was committed.
+TEST(PrefsStoreFile, AReadBatchIsNotHeldUpByAWriter) {
+  TempDir dir;
+  const std::string path = dir.file("prefs.sqlite3");
+  PrefsStore writer;
+  ASSERT_TRUE(writer.openFile(path));
+  writer.setInt("coin", 1);
+  writer.begin();
+  writer.setInt("coin", 2);
+  PrefsStore reader;
+  ASSERT_TRUE(reader.openFile(path));
+  reader.beginRead();
+  EXPECT_EQ(reader.getInt("coin", 0), 1);
+  EXPECT_TRUE(reader.commit());
+  EXPECT_EQ(reader.lastError(), "");
+  EXPECT_TRUE(writer.commit());
+}
+
+// A move aside stopped between its steps (the process killed) leaves no journal of the damaged
+// copy beside a fresh file; the next start finishes the move.
+TEST(PrefsStoreFile, AMoveAsideCutShortStrandsNoJournal) {
+  for (int stopAt = 1; stopAt <= 3; ++stopAt) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite3");
+    leaveCommittedJournal(path);
+    writeFile(path + "-shm", std::string(32768, '\0'));
+    writeFile(path, std::string(4096 * 3, '\x5a'));
+    const std::string database = readFile(path), journal = readFile(path + "-wal");
+    static int stop;
+    stop = stopAt;
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      PrefsStore::afterMoveStep = [](int step) {
+        if (step == stop) kill(getpid(), SIGKILL);
+      };
+      PrefsStore s;
+      s.openFile(path);
+      _exit(4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "stopped at " << stopAt;
+
+    PrefsStore s;
+    EXPECT_TRUE(s.openFile(path)) << s.lastError();
+    EXPECT_EQ(s.count(), 0) << "stopped at " << stopAt << ": the fresh file took a journal";
+    EXPECT_TRUE(readFile(path + ".damaged-1") == database) << "stopped at " << stopAt;
+    EXPECT_TRUE(readFile(path + ".damaged-1-wal") == journal) << "stopped at " << stopAt;
+    EXPECT_FALSE(fs::exists(path + ".damaged-2")) << "stopped at " << stopAt;
+  }
+}
+
+// A small file system of its own, where this process may mount one (as root); removed at scope
+// end.
+class SmallMount {
+ public:
+  explicit SmallMount(const std::string& at) : at_(at) {
+    mounted_ = mount("tmpfs", at.c_str(), "tmpfs", 0, "size=256k") == 0;
+  }
+  ~SmallMount() {
+    if (mounted_) umount2(at_.c_str(), MNT_DETACH);
+  }
+  bool mounted() const { return mounted_; }
+  bool readOnly() { return mount(nullptr, at_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) == 0; }
+  // Fills the free space with a file, so the next write finds the disk full.
+  void fill() {
+    int fd = ::open((at_ + "/filler").c_str(), O_WRONLY | O_CREAT, 0644);
+    std::string block(4096, 'f');
+    while (fd >= 0 && ::write(fd, block.data(), block.size()) > 0) {
+    }
+    std::string byte(1, 'f');
+    while (fd >= 0 && ::write(fd, byte.data(), 1) > 0) {
+    }
+    if (fd >= 0) ::close(fd);
+  }
+
+ private:
+  std::string at_;
+  bool mounted_ = false;
+};
+
+// A save in a place that can be read but not written is loaded whole, kept as it was, and every
+// write says it failed.
+TEST(PrefsStoreFile, ASaveThatCannotBeWrittenIsLoadedAndKept) {
+  struct Case {
+    const char* name;
+    // Makes the place of `path` unwritable; false (with a reason) where this machine cannot.
+    std::function<bool(const std::string& dir, const std::string& path, SmallMount& m, std::string& why)> lock;
+  };
+  auto refusesWrites = [](const std::string& dir) {
+    const std::string probe = dir + "/probe";
+    int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT, 0644);
+    if (fd < 0) return true;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return false;
+  };
+  const Case cases[] = {
+      {"a read-only file",
+       [](const std::string&, const std::string& path, SmallMount&, std::string& why) {
+         for (const char* f : {"", "-wal", "-shm"}) chmod((path + f).c_str(), 0444);
+         why = "this user writes read-only files";
+         return ::access(path.c_str(), W_OK) != 0;
+       }},
+      {"a read-only folder",
+       [&](const std::string& dir, const std::string&, SmallMount&, std::string& why) {
+         chmod(dir.c_str(), 0555);
+         why = "this user writes into read-only folders";
+         return refusesWrites(dir);
+       }},
+      {"a read-only file system",
+       [&](const std::string& dir, const std::string&, SmallMount& m, std::string& why) {
+         why = "no file system can be mounted here";
+         return m.mounted() && m.readOnly() && refusesWrites(dir);
+       }},
+      {"a full file system",
+       [&](const std::string&, const std::string&, SmallMount& m, std::string& why) {
+         why = "no file system can be mounted here";
+         if (!m.mounted()) return false;
+         m.fill();
+         return true;
+       }},
+  };
+  for (const Case& c : cases) {
+    TempDir base;
+    const std::string dir = base.file("data");
+    fs::create_directories(dir);
+    SmallMount m(dir);
+    const std::string path = dir + "/prefs.sqlite3";
+    {
+      PrefsStore s;
+      ASSERT_TRUE(s.openFile(path)) << c.name;
+      s.begin();
+      s.setInt("coin", 5);
+      s.setString("lan", "jap");
+      ASSERT_TRUE(s.commit()) << c.name;
+    }
+    std::string why;
+    if (!c.lock(dir, path, m, why)) {
+      std::cout << "not run here: " << c.name << ": " << why << "\n";
+      chmod(dir.c_str(), 0755);
+      continue;
+    }
+    const std::string saved = readFile(path);
+    PrefsStore s;
+    s.openFile(path);
+    EXPECT_EQ(s.path(), path) << c.name;
+    EXPECT_TRUE(s.cannotSave()) << c.name;
+    EXPECT_EQ(s.getInt("coin", 0), 5) << c.name;
+    EXPECT_EQ(s.getString("lan", ""), "jap") << c.name;
+    s.begin();
+    s.setInt("coin", 6);
+    EXPECT_FALSE(s.commit()) << c.name << ": a save that did not land is never reported as done";
+    EXPECT_EQ(s.getInt("coin", 0), 5) << c.name;
+    s.openMemory();
+    EXPECT_TRUE(readFile(path) == saved) << c.name;
+    EXPECT_FALSE(fs::exists(path + ".damaged-1")) << c.name;
+    chmod(dir.c_str(), 0755);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "HubFixture.h"
 #include "engine/ComponentRegistry.h"
+#include "platform/TempDir.h"
 #include "run/Deokki.h"
 #include "run/TouchManager.h"
 
@@ -140,6 +141,32 @@ TEST_F(HubTest, EachMessageKindPlaysItsSoundAndShowsTheText) {
     EXPECT_EQ(TextOf(hub->MessageObj), "골드 +10");
     TearDown();
   }
+}
+
+// A store that takes no saves (here: its folder is a file) is told once, as a warning, in the
+// player's language; a store that saves says nothing.
+TEST_F(HubTest, AStoreThatCannotSaveIsToldOnceAtStart) {
+  zb::testing::TempDir dir;
+  zb::testing::writeFile(dir.file("not_a_folder"), "");
+  struct Case {
+    const char* lan;
+    bool canSave;
+    const char* text;
+  };
+  for (const Case& c : {Case{"kor", false, "저장할 수 없습니다"}, Case{"eng", false, "Cannot save the game"},
+                        Case{"jap", false, "保存できません"}, Case{"kor", true, ""}}) {
+    SCOPED_TRACE(c.lan);
+    SetUp();
+    GameVar.lan = c.lan;
+    if (!c.canSave) zb::Preferences().openFile(dir.file("not_a_folder") + "/prefs.sqlite3");
+    Build();
+    EXPECT_EQ(Shown(hub->MessageObj), !c.canSave);
+    if (!c.canSave) EXPECT_EQ(TextOf(hub->MessageObj), c.text);
+    Frames(600);
+    EXPECT_FALSE(Shown(hub->MessageObj)) << "shown once, then gone";
+    TearDown();
+  }
+  zb::Preferences().openMemory();
 }
 
 TEST_F(HubTest, TheMessageBoxHidesItselfAfterItsTime) {

@@ -1,6 +1,7 @@
 // Save and load of the whole record: every saved field round trips, the stored keys are the
 // field names (arrays as name + index), and every failure leaves the field's current value.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -279,6 +280,23 @@ TEST_F(SaveGameVar, ADamagedDatabaseIsMovedAsideAndTheGameStartsFresh) {
   zb::openPreferences(dir_.path());
   GameVar.Load();
   EXPECT_EQ(GameVar.GEM, 30);
+}
+
+// Another program holding the write lock (a backup tool, a second copy mid-save) does not make
+// the start-up load wait or fail: it reads the last committed save.
+TEST_F(SaveGameVar, LoadingTakesNoWriteLock) {
+  GameVar.GEM = 30;
+  zb::openPreferences(dir_.path());
+  GameVar.Save();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(dir_.file("prefs.sqlite3").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  GameVar = GameVarRecord{};
+  GameVar.Load();
+  EXPECT_EQ(zb::Preferences().lastError(), "");
+  EXPECT_EQ(GameVar.GEM, 30);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
 }
 
 // A save that cannot be written (the disk is full) leaves the previous save whole, and the next
