@@ -17,6 +17,7 @@
 #include "engine/Label.h"
 #include "engine/ScrollList.h"
 #include "engine/sdl/Screenshot.h"
+#include "platform/QuitSignals.h"
 #include "platform/WebTime.h"
 #include "state/GameVar.h"
 
@@ -154,7 +155,7 @@ const std::vector<Vec2>& tapGrid() {
 
 Console::Console(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
 
-bool Console::finished() const { return session_.quitRequested(); }
+bool Console::finished() const { return session_.quitRequested() || quitSignalled(); }
 
 int Console::run(std::istream& in) {
   std::string line;

@@ -25,7 +25,7 @@ class Console {
   int run(std::istream& in);
 
   bool anyFailed() const { return anyFailed_; }
-  // The game asked to quit (its exit routine ran); no further line runs.
+  // The game asked to quit (its exit routine ran) or a quit signal came; no further line runs.
   bool finished() const;
 
  private:

@@ -17,6 +17,7 @@
 #include "platform/DeviceSettings.h"
 #include "platform/Clipboard.h"
 #include "platform/ExternalLink.h"
+#include "platform/QuitSignals.h"
 #include "shell/SoundRecipes.h"
 
 namespace zb {
@@ -70,6 +71,8 @@ void honourTextFocus(const Input& input) {
 
 int runWindowApp(GameSession& session) {
   SDL_SetMainReady();
+  // Hang-up, terminate and interrupt all end the game through its quit save: ours catch all three.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_Init(0) != 0) {
     std::cerr << "zurbike: SDL did not start: " << SDL_GetError() << "\n";
     return 2;
@@ -108,7 +111,7 @@ int runWindowApp(GameSession& session) {
     while (status == 0) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) events.handle(e, window, session.scene().input(), listener);
-      if (listener.closed()) {
+      if (listener.closed() || quitSignalled()) {
         session.notifyQuit();
         break;
       }

@@ -9,6 +9,7 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/WindowApp.h"
+#include "platform/QuitSignals.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
     std::cerr << "zurbike: " << error << "\n";
     return 2;
   }
+  zb::catchQuitSignals();
   zb::GameSession session(o);
   return o.face == zb::Face::Console ? runConsole(session) : zb::runWindowApp(session);
 }

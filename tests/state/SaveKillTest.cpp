@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <csignal>
 #include <filesystem>
 #include <functional>
@@ -85,6 +86,7 @@ class Console {
     waitpid(pid_, nullptr, 0);
     pid_ = -1;
   }
+  void signal(int s) { kill(pid_, s); }
   // Closes the input and collects the remaining answers until the console exits.
   std::vector<std::string> finish() {
     close(toChild_);
@@ -130,6 +132,28 @@ TEST(SaveKill, AKilledGameLosesAtMostTheLastThirtySecondsOfPlay) {
   int gem = std::stoi(answers[0]);
   EXPECT_GE(gem, 8) << "more than 30 s of play were lost";
   EXPECT_LE(gem, 10);
+}
+
+// A desktop ending the game (terminal closed, logout, Ctrl-C) gets the quit save, as a player
+// quitting does: nothing of the last seconds of play is lost.
+TEST(SaveKill, EveryQuitSignalEndsTheGameWithItsSave) {
+  if (!std::filesystem::exists(ZURBIKE_BINARY)) GTEST_SKIP() << "no zurbike binary";
+  for (int sig : {SIGHUP, SIGTERM, SIGINT}) {
+    zb::testing::TempDir data;
+    {
+      Console game(data.path());
+      ASSERT_TRUE(game.started());
+      game.send("set GameVar.GEM 77\nframes 2\necho ready\n");
+      ASSERT_TRUE(game.waitFor("ready")) << strsignal(sig);
+      game.signal(sig);
+      game.waitFor("\x01never printed");  // its input stays open: the console ends by itself
+      EXPECT_EQ(game.exitStatus(), 0) << strsignal(sig) << ": the game did not quit by itself";
+    }
+    Console again(data.path());
+    ASSERT_TRUE(again.started());
+    again.send("get GameVar.GEM\n");
+    EXPECT_EQ(again.finish(), std::vector<std::string>{"77"}) << strsignal(sig);
+  }
 }
 
 // Saved fields of every kind, asked of a console that has just started.
