@@ -161,7 +161,9 @@ TEST_F(HubTest, AStoreThatCannotSaveIsToldOnceAtStart) {
     if (!c.canSave) zb::Preferences().openFile(dir.file("not_a_folder") + "/prefs.sqlite3");
     Build();
     EXPECT_EQ(Shown(hub->MessageObj), !c.canSave);
-    if (!c.canSave) EXPECT_EQ(TextOf(hub->MessageObj), c.text);
+    if (!c.canSave) {
+      EXPECT_EQ(TextOf(hub->MessageObj), c.text);
+    }
     Frames(600);
     EXPECT_FALSE(Shown(hub->MessageObj)) << "shown once, then gone";
     TearDown();
