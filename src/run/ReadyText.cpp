@@ -40,6 +40,12 @@ void ReadyText::Awake() {
   findByTag(scene(), aTouchManager, "touch_manager");
   findByTag(scene(), aUIManager, "ui_manager");
   findByTag(scene(), aGameManager, "gamemanager");
+  // The race track and the PvP rival's rider are in the world, not in this HUD's file: found by
+  // their components' names, as the countdown reaches them.
+  scene().forEachObject([this](zb::SceneObject& o) {
+    if (!arace_place && o.componentByClassName("race_place")) arace_place = &o;
+    if (!apvp_deoki && o.componentByClassName("pvp_deoki")) apvp_deoki = &o;
+  });
 }
 
 void ReadyText::OnEnable() { StartCoroutine(Countdown()); }
