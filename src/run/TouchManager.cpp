@@ -23,6 +23,7 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
+#include "state/NumberText.h"
 
 ZB_REGISTER_COMPONENT(TouchManager);
 
@@ -427,13 +428,6 @@ bool lapLength(BigAmount& out) {
   if (i < 0 || i >= static_cast<int>(GameVar.checklimit_distance.size())) return false;
   return BigAmount::tryParse(GameVar.checklimit_distance[i], out);
 }
-
-// Up to 7 significant digits, no trailing zeros: 12.5, 0.205, 1234567.
-std::string expText(float v) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", static_cast<double>(v));
-  return buf;
-}
 }  // namespace
 
 void TouchManager::checkDistance() {
@@ -459,7 +453,7 @@ void TouchManager::PopText(zb::Label* label, zb::Animator* bump, const std::stri
 void TouchManager::Payout(float exp, const BigAmount& gold, bool coinSound) {
   if (coinSound) PlaySound("coin");
   GameVar.zur_exper += exp;
-  PopText(exp_txt, EarnBolloc_1, "+" + expText(exp));
+  PopText(exp_txt, EarnBolloc_1, "+" + zb::ShortDecimal(exp));
   const float ball = GameVar.Get_Exp_Ball();
   if (GameVar.zur_exper >= ball) {
     GameVar.zur_exper = 0;  // at most one level per payout

@@ -354,6 +354,24 @@ TEST(LapTest, ALapOvershootPaysOneLapAndRestartsAtZero) {
   EXPECT_TRUE(r.touch->earn_txt->gameObject().activeSelf());
 }
 
+TEST(LapTest, TheExpPopShowsPlainDecimalsOfSevenDigitsAtMost) {
+  const std::pair<float, const char*> cases[] = {
+      {3, "+3"},
+      {2.5f, "+2.5"},
+      {1e7f, "+10000000"},
+      {123456789, "+123456800"},
+      {1e12f, "+1000000000000"},
+  };
+  for (const auto& [exp, text] : cases) {
+    RideScene r;
+    GameVar.zur_speed_big_total = BigAmount::parseOr("1000000000000", 0);
+    GameVar.total_earn_exp = exp;
+    r.touch->STOP = false;
+    r.touch->grow_distance();
+    EXPECT_EQ(r.touch->exp_txt->text, text) << exp;
+  }
+}
+
 TEST(LapTest, ThePayoutBumpsKeepTheLapIconAndThePopsOnScreen) {
   RideScene r;
   GameVar.zur_speed_big_total = BigAmount::parseOr("1000000000000", 0);

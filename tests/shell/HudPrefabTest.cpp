@@ -15,6 +15,7 @@
 #include "platform/ExternalLink.h"
 #include "platform/Leaderboard.h"
 #include "run/Deokki.h"
+#include "run/TouchManager.h"
 #include "shell/CaptionPlate.h"
 #include "shell/CtrExit.h"
 
@@ -194,6 +195,23 @@ TEST_F(HudPrefabTest, TheAutoButtonsIconSpinsOnlyWhileAutoRunIsOn) {
   GameVar.AUTO = false;
   Frames(10);
   EXPECT_FLOAT_EQ(icon->transform().localRotation, turned) << "rests where it stopped";
+}
+
+TEST_F(HudPrefabTest, TheAutoButtonStartsAndStopsAutoRunWithItsSounds) {
+  Build();
+  hub->Canvas_obj->Find("RightButtons/auto_btn")->SetActive(true);
+  auto* touch = scene.FindObjectOfType<TouchManager>(true);
+  ASSERT_NE(touch, nullptr);
+  ASSERT_TRUE(Press("RotateIcon", "auto_start"));
+  EXPECT_TRUE(GameVar.AUTO);
+  EXPECT_TRUE(touch->IsInvoking("HardTouch"));
+  EXPECT_EQ(Sounds(), Strings{"auto"});
+  ASSERT_TRUE(Press("RotateIcon", "auto_start"));
+  EXPECT_FALSE(GameVar.AUTO);
+  EXPECT_FALSE(touch->IsInvoking("HardTouch"));
+  EXPECT_EQ(Sounds(), Strings{"button"});
+  ASSERT_TRUE(Press("RotateIcon", "auto_start"));
+  EXPECT_TRUE(GameVar.AUTO) << "and on again";
 }
 
 TEST_F(HudPrefabTest, TheTalkHidesEveryHudButton) {
