@@ -40,7 +40,8 @@ void GameSession::startLogo() {
 void GameSession::startConsole() {
   lastError_.clear();
   startUpLoad();
-  loadScene("game");
+  // The console's first command sees what the first frame shows; no game time passes.
+  if (loadScene("game")) scene_.startPending();
 }
 
 void GameSession::step(float dt) { scene_.step(dt); }
@@ -62,7 +63,8 @@ void GameSession::restart() {
   GameVar = GameVarRecord{};
   rng().seed(options_.seed);
   startUpLoad();
-  loadScene("game");
+  // The console's first command sees what the first frame shows; no game time passes.
+  if (loadScene("game")) scene_.startPending();
 }
 
 void GameSession::startUpLoad() {

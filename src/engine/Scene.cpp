@@ -431,13 +431,28 @@ void Scene::notifyApplicationQuit() {
 
 // --- the frame
 
+namespace {
+struct FrameGuard {
+  bool& flag;
+  explicit FrameGuard(bool& f) : flag(f) { flag = true; }
+  ~FrameGuard() { flag = false; }
+};
+}  // namespace
+
+void Scene::startPending() {
+  FrameGuard guard(inFrame_);
+  liveComponents();
+  const std::vector<Component*> now = ticking_;
+  for (Component* c : now)
+    if (c->live_ && !c->started_) {
+      c->started_ = true;
+      c->Start();
+    }
+}
+
 void Scene::step(float dt) {
   if (!(dt >= 0) || std::isinf(dt)) dt = 0;
-  struct FrameGuard {
-    bool& flag;
-    explicit FrameGuard(bool& f) : flag(f) { flag = true; }
-    ~FrameGuard() { flag = false; }
-  } guard(inFrame_);
+  FrameGuard guard(inFrame_);
 
   ++time_.frameCount;
   time_.unscaledDeltaTime = dt;

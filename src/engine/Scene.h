@@ -117,6 +117,10 @@ class Scene {
 
   // --- the frame
   void step(float dt);
+  // Start for every live component that has not started, as a frame's Update stage begins,
+  // with no time passing and nothing else of a frame: what is on screen before any frame has
+  // run is what the first frame will show.
+  void startPending();
   bool inFrame() const { return inFrame_; }
   Time& time() { return time_; }
   const Time& time() const { return time_; }
