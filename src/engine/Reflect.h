@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/Geometry.h"
+
 namespace zb {
 
 class SceneObject;
@@ -81,6 +83,28 @@ struct ValueCodec<std::string> {
   static std::string format(const std::string& v) { return v; }
   static bool parse(std::string_view s, std::string& out) {
     out.assign(s);
+    return true;
+  }
+};
+
+// A position as "x,y,z", each number in the float form above; no blanks, so it stays one word.
+template <>
+struct ValueCodec<Vec3> {
+  static constexpr ValueKind kind = ValueKind::Other;
+  static std::string format(Vec3 v) {
+    using F = ValueCodec<float>;
+    return F::format(v.x) + "," + F::format(v.y) + "," + F::format(v.z);
+  }
+  static bool parse(std::string_view s, Vec3& out) {
+    Vec3 v;
+    float* parts[] = {&v.x, &v.y, &v.z};
+    for (int i = 0; i < 3; ++i) {
+      const std::size_t comma = i < 2 ? s.find(',') : s.size();
+      if (comma == std::string_view::npos || !ValueCodec<float>::parse(s.substr(0, comma), *parts[i]))
+        return false;
+      s.remove_prefix(i < 2 ? comma + 1 : comma);
+    }
+    out = v;
     return true;
   }
 };
@@ -220,6 +244,14 @@ class OpTable {
   OpTable& add(std::string name, R (Owner::*method)(P...) const) {
     return addErased<R, P...>(std::move(name), [method](Owner* o, std::decay_t<P>&... a) {
       return (o->*method)(a...);
+    });
+  }
+
+  // An operation of the owner's type that needs no owner (a static member).
+  template <class R, class... P>
+  OpTable& add(std::string name, R (*function)(P...)) {
+    return addErased<R, P...>(std::move(name), [function](Owner*, std::decay_t<P>&... a) {
+      return function(a...);
     });
   }
 

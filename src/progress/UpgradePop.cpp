@@ -126,6 +126,10 @@ const zb::FieldList& UpgradePop::fields() const {
 const zb::OpList& UpgradePop::ops() const {
   using P = UpgradePop;
   static const zb::OpList list = zb::OpTable<P>()
+                                     .add("GetDawii_2", &P::GetDawii_2)
+                                     .add("GetDawii_3", &P::GetDawii_3)
+                                     .add("GetDawii_4", &P::GetDawii_4)
+                                     .add("GetDawii_5", &P::GetDawii_5)
                                      .add("button_1_down", &P::button_1_down)
                                      .add("button_2_down", &P::button_2_down)
                                      .add("button_3_down", &P::button_3_down)

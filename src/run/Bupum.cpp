@@ -36,6 +36,7 @@ constexpr Bupum::Place kPlaces[32] = {
 
 const zb::FieldList& Bupum::fields() const {
   static const zb::FieldList list = zb::FieldTable<Bupum>()
+      .add("target", &Bupum::target)
       .add("STOP", &Bupum::STOP)
       .addRef("img", &Bupum::img)
       .addRef("size_ani", &Bupum::size_ani)

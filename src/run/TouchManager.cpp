@@ -165,6 +165,7 @@ const zb::OpList& TouchManager::ops() const {
       .add("isStop", &TouchManager::isStop)
       .add("sprint_time", &TouchManager::sprint_time)
       .add("force_stop_sprint", &TouchManager::force_stop_sprint)
+      .add("Decrease", &TouchManager::StartDecrease)
       .add("Auto_Logic", &TouchManager::Auto_Logic)
       .add("Stop_Auto_Logic", &TouchManager::Stop_Auto_Logic)
       .add("TiredTime", &TouchManager::TiredTime)
@@ -287,7 +288,7 @@ void TouchManager::TapCheck() {
       }
       SetTires(200);
       INC = 0;
-      StartCoroutine(Decrease());
+      StartDecrease();
       if (Wang_Shake_Ani && Wang_Shake_Ani->currentClip() == "wang_shake")
         Wang_Shake_Ani->Play(Wang_Shake_Ani->defaultClip);
     }

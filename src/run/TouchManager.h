@@ -154,6 +154,8 @@ class TouchManager : public zb::Component {
   void PopText(zb::Label* label, zb::Animator* bump, const std::string& text);
   void PlaySound(const std::string& name);
   zb::Routine Decrease();
+  // The stopping routine by name, as the tap check starts it.
+  void StartDecrease() { StartCoroutine(Decrease()); }
   zb::Routine TiredRoutine();
   zb::Routine RewardRoutine();
 

@@ -13,6 +13,12 @@ ZB_REGISTER_COMPONENT(ZoomCam_1);
 const zb::FieldList& ZoomCam_1::fields() const {
   static const zb::FieldList list = zb::FieldTable<ZoomCam_1>()
       .addRef("cam", &ZoomCam_1::cam)
+      .add("start", &ZoomCam_1::start)
+      .add("target", &ZoomCam_1::target)
+      .add("target_futhur_1", &ZoomCam_1::target_futhur_1)
+      .add("target_futhur_container", &ZoomCam_1::target_futhur_container)
+      .add("target_futhur_sheep", &ZoomCam_1::target_futhur_sheep)
+      .add("target_futhur_planet", &ZoomCam_1::target_futhur_planet)
       .add("zoomfactor", &ZoomCam_1::zoomfactor)
       .add("zoom_speed", &ZoomCam_1::zoom_speed)
       .add("cam_speed", &ZoomCam_1::cam_speed)

@@ -47,4 +47,18 @@ TEST(ValueText, IntsRefuseOverflowAndTrailingText) {
   EXPECT_EQ(v, std::numeric_limits<int>::min());
 }
 
+TEST(ValueText, PositionsAreThreeNumbersJoinedByCommas) {
+  using C = zb::ValueCodec<zb::Vec3>;
+  EXPECT_EQ(C::format({600, 669, -1000}), "600,669,-1000");
+  EXPECT_EQ(C::format({0.5f, -0.25f, 0}), "0.5,-0.25,0");
+  zb::Vec3 v;
+  ASSERT_TRUE(C::parse("1.5,-2,3", v));
+  EXPECT_EQ(v, (zb::Vec3{1.5f, -2, 3}));
+  for (const char* bad : {"", "1,2", "1,2,3,4", "1, 2, 3", "1,,3", "a,2,3", "1,2,inf"}) {
+    zb::Vec3 kept{7, 7, 7};
+    EXPECT_FALSE(C::parse(bad, kept)) << bad;
+    EXPECT_EQ(kept, (zb::Vec3{7, 7, 7})) << bad;
+  }
+}
+
 }  // namespace
