@@ -184,6 +184,56 @@ TEST_F(HitTest, ClickNeedsDownAndUpOnTheSameButton) {
   EXPECT_EQ(probe->count, 1);
 }
 
+TEST_F(HitTest, AHeldButtonLooksPressedUntilTheFingerLiftsOrLeaves) {
+  SceneObject* btnObj = box(canvas, "btn", {}, 100, 100);
+  btnObj->transform().localScale = {0.65f, 0.65f};
+  auto* btn = btnObj->AddComponent<Button>();
+  const Vec2 rest = btnObj->transform().localScale;
+  const Vec2 pressed{rest.x * Button::kPressedScale, rest.y * Button::kPressedScale};
+  auto scale = [&] { return btnObj->transform().localScale; };
+  auto frame = [&] { scene.step(1.0f / 60); };
+
+  scene.input().press(0, kCentre);
+  frame();
+  EXPECT_TRUE(btn->looksPressed());
+  EXPECT_EQ(scale().x, pressed.x);
+  EXPECT_EQ(scale().y, pressed.y);
+  // Near the edge of the full-size button the smaller one stays pressed, without flicker.
+  scene.input().move(0, kCentre + Vec2{31, 0});  // inside 65 x 65, outside 0.92 of it
+  frame();
+  frame();
+  EXPECT_TRUE(btn->looksPressed());
+  // Slid off: back to its size; back on: pressed again.
+  scene.input().move(0, kCentre + Vec2{60, 0});
+  frame();
+  EXPECT_FALSE(btn->looksPressed());
+  EXPECT_EQ(scale().x, rest.x);
+  scene.input().move(0, kCentre);
+  frame();
+  EXPECT_TRUE(btn->looksPressed());
+  scene.input().release(0, kCentre);
+  frame();
+  EXPECT_FALSE(btn->looksPressed());
+  EXPECT_EQ(scale().x, rest.x);
+  EXPECT_EQ(scale().y, rest.y);
+
+  // Hidden while held: it comes back at its own size.
+  scene.input().press(0, kCentre);
+  frame();
+  btnObj->SetActive(false);
+  btnObj->SetActive(true);
+  EXPECT_EQ(scale().x, rest.x);
+  scene.input().release(0, kCentre);
+  frame();
+
+  // A button that cannot be pressed does not look pressed.
+  btn->interactable = false;
+  scene.input().press(0, kCentre);
+  frame();
+  EXPECT_FALSE(btn->looksPressed());
+  EXPECT_EQ(scale().x, rest.x);
+}
+
 TEST_F(HitTest, ButtonPassesItsArgumentToAnOperationThatTakesOne) {
   SceneObject* target = scene.createObject("target");
   target->AddComponent<Probe>()->label = "t";
