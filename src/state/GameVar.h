@@ -266,6 +266,10 @@ struct GameVarRecord {
   std::string* race_distance(int tier);
   static int racer_count(int tier);  // 5, or 2 for tier 3; 0 outside 1..6
 
+  // The multiplier field of stat item k (item_1_besu for k = 2 .. item_8_besu for k = 9);
+  // nullptr for any other k.
+  int* item_besu(int k);
+
   // Every field by name. The saved ones come first, in save order, each with its saved
   // element count; the rest have savedCount -1. This order and these counts are the save format.
   static const zb::FieldList& fields();

@@ -10,14 +10,8 @@ int boost3(const GameVarRecord& g) { return g.ads_3_time > 0 ? 2 : 1; }
 int boost4(const GameVarRecord& g) { return g.ads_4_time > 0 ? 2 : 1; }
 int friendFactor(bool joined) { return joined ? 13 : 10; }
 
-// Stat item k (2..9) in tenths; its multiplier field is item_(k-1)_besu.
-int item(const GameVarRecord& g, int k) {
-  static constexpr int GameVarRecord::*besu[] = {
-      &GameVarRecord::item_1_besu, &GameVarRecord::item_2_besu, &GameVarRecord::item_3_besu,
-      &GameVarRecord::item_4_besu, &GameVarRecord::item_5_besu, &GameVarRecord::item_6_besu,
-      &GameVarRecord::item_7_besu, &GameVarRecord::item_8_besu};
-  return g.item_num[k] >= 1 ? g.*besu[k - 2] : 10;
-}
+// Stat item k (2..9) in tenths; items not owned count as 1.
+int item(GameVarRecord& g, int k) { return g.item_num[k] >= 1 ? *g.item_besu(k) : 10; }
 
 // Wide, so a level or multiplier set by hand cannot overflow before the big product.
 long long booster(const GameVarRecord& g) {
@@ -37,6 +31,14 @@ bool stageExists(const GameVarRecord& g) {
 }
 
 }  // namespace
+
+int* GameVarRecord::item_besu(int k) {
+  static constexpr int GameVarRecord::*besu[] = {
+      &GameVarRecord::item_1_besu, &GameVarRecord::item_2_besu, &GameVarRecord::item_3_besu,
+      &GameVarRecord::item_4_besu, &GameVarRecord::item_5_besu, &GameVarRecord::item_6_besu,
+      &GameVarRecord::item_7_besu, &GameVarRecord::item_8_besu};
+  return k >= 2 && k <= 9 ? &(this->*besu[k - 2]) : nullptr;
+}
 
 void GameVarRecord::zur_speed_big(const BigAmount& base) {
   BigAmount t = base * stand2(*this) * stand3(*this) * stand4(*this) * booster(*this);
