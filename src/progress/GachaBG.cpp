@@ -188,8 +188,7 @@ void GachaBG::gacha_1() {
   if (revealing_) return;
   FindManagers();
   PlaySound("button");
-  // By name: every rewarded video is asked for through the ad controller's one request.
-  if (aAdsManager) aAdsManager->call("RequestRewardedVideo", {"9"});
+  if (aAdsManager) aAdsManager->RequestRewardedVideo(9);
 }
 
 void GachaBG::gacha_1_logic() {

@@ -54,6 +54,7 @@ const zb::FieldList& ItemPop::fields() const {
                                         .addRef("aBooster", &ItemPop::aBooster)
                                         .addRef("mother", &ItemPop::mother)
                                         .addRef("explain_txt", &ItemPop::explain_txt)
+                                        .addRef("title_txt", &ItemPop::title_txt)
                                         .add("booster_limit", &ItemPop::booster_limit)
                                         .add("GangwhaPref", &ItemPop::GangwhaPref)
                                         .add("GangwhaFailPref", &ItemPop::GangwhaFailPref)
@@ -74,7 +75,10 @@ const zb::OpList& ItemPop::ops() const {
   return list;
 }
 
-void ItemPop::OnEnable() { refreshinfo(); }
+void ItemPop::OnEnable() {
+  if (title_txt) title_txt->text = tr("아이템");
+  refreshinfo();
+}
 
 // Also from the operations: a popup never shown has not been woken yet.
 void ItemPop::FindManagers() {
@@ -95,7 +99,6 @@ void ItemPop::refreshinfo() {
   for (int s = 1; s <= 8; ++s) {
     const int k = s + 1;
     zb::SceneObject* slot = mother ? mother->child(std::to_string(s)) : nullptr;
-    write(slot, "enter_b (4)", tr("강화\n(60%)"));
     if (g.item_num[k] < 1) {
       write(slot, "txt", tr(kLabels[k]) + "\nx0");
       continue;
@@ -109,7 +112,6 @@ void ItemPop::refreshinfo() {
 
   zb::SceneObject* slot = mother ? mother->child(std::to_string(kBoosterSlot)) : nullptr;
   const int level = g.item_lv[1];
-  write(slot, "enter_b (4)_booster", tr("추가\n(50%)"));
   if (level > 0) tint(slot, "kan/img", color_orin);
   write(slot, "num", std::to_string(g.item_num[1]) + "/" + std::to_string(booster_limit));
   write(slot, "txt", tr(kLabels[1]) + (level > 0 ? "\nx" + std::to_string(2 * level) : "\nx0"));

@@ -41,6 +41,7 @@ class ItemPop : public zb::Component {
   // --- the panel and its texts
   zb::SceneObject* mother = nullptr;  // slots "1".."9"
   zb::Label* explain_txt = nullptr;
+  zb::Label* title_txt = nullptr;  // the popup's name, in the player's language
 
   int booster_limit = 4;  // pieces per booster try
 

@@ -40,9 +40,11 @@ constexpr Entry kEntries[] = {
     {"enter_gang", {{"txt", "강화하기"}}},
     {"enter_k", {{"txt", "강제해제"}}},
     {"enter_b (4)", {{"txt", "강화\n(60%)"}}},
-    {"enter_b (4)_booster", {{"txt", "추가\n(60%)"}}},
+    // A booster try succeeds one time in two.
+    {"enter_b (4)_booster", {{"txt", "추가\n(50%)"}}},
     {"see_btn", {{"txt", "광고보기"}}},
     {"gacha_end_btn", {{"cupon_btn (4)/txt (4)", "확인"}}},
+    {"gacha_end_btn_1", {{"cupon_btn (4)/txt (4)", "확인"}}},
     {"enter_b (5)", {{"txt", "확인"}}},
     {"Tuto",
      {{"bg/in_bg/txt", "스피드 Lv.100 달성하세요"}, {"bg/in_bg/txt (1)", "-체력안배에 주의하세요-"}}},

@@ -298,9 +298,8 @@ void UIManager::SetTranslate_UI() {
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
   // The placeholder panels carry their button's caption as a title; a finished panel has none.
   const std::pair<zb::SceneObject*, const char*> titles[] = {
-      {ItemPop, "아이템"}, {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {Env, "설정"},
-      {ChulCheck, "출석"},  {AdsPop, "광고"},       {MissionPop, "업적"},     {GachaPop, "뽑기"},
-      {Fr, "친구"},
+      {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {Env, "설정"},
+      {ChulCheck, "출석"},      {AdsPop, "광고"},        {Fr, "친구"},
   };
   for (const auto& [popup, key] : titles) {
     zb::SceneObject* title = popup ? popup->child("title_txt") : nullptr;

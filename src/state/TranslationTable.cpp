@@ -261,6 +261,8 @@ constexpr TranslationRow kRows[] = {
     {"물고기를 낚았습니다. 축하합니다.", "You caught a fish. Congratulations!", "魚を釣りました。おめでとうございます。"},
     {"썩은신발을 낚았습니다.ㅜㅜ", "You caught a rotten shoe.. T_T", "腐った靴を釣りました…(泣)"},
     {"똥을 낚았습니다. ㅜㅜ", "You caught poop.. T_T", "うんちを釣りました…(泣)"},
+    // The item popup's booster button: a try succeeds one time in two.
+    {"추가\n(50%)", "<size=23>Add\n(50%)</size>", "<size=23>追加\n(50%)</size>"},
     {"축하합니다.\n신기록 달성하셨어요", "Congratulations!\nA new record!", "おめでとうございます。\n新記録達成です！"},
     {"신기록달성 실패!", "No new record!", "新記録ならず！"},
     {"번", "", "番"},

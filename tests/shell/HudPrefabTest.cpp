@@ -122,7 +122,7 @@ TEST_F(HudPrefabTest, PlaceholderPanelsAreTitledInTheLanguageOnOneLine) {
   Build();
   const std::pair<zb::SceneObject* UIManager::*, const char*> panels[] = {
       {&UIManager::SpeedFightPop, "Speed Race"},
-      {&UIManager::GachaPop, "Random Box"}, {&UIManager::Env, "<size=25>Setting</size>"},
+      {&UIManager::Env, "<size=25>Setting</size>"},
   };
   for (const auto& [field, title] : panels) {
     zb::SceneObject* panel = hub->*field;

@@ -74,6 +74,11 @@ TEST_F(ResultTextTest, WritesTheCaptionsOfItsNameWhenShown) {
        {{"bg/in_bg/txt", "스피드 Lv.100 달성하세요"},
         {"bg/in_bg/txt (1)", "-체력안배에 주의하세요-"}}},
       {"kor", "enter_b (4)", {{"txt", "강화\n(60%)"}}},
+      // A booster try succeeds for draws of 50 or less: the caption says so.
+      {"kor", "enter_b (4)_booster", {{"txt", "추가\n(50%)"}}},
+      {"eng", "enter_b (4)_booster", {{"txt", "<size=23>Add\n(50%)</size>"}}},
+      {"jap", "enter_b (4)_booster", {{"txt", "<size=23>追加\n(50%)</size>"}}},
+      {"kor", "gacha_end_btn_1", {{"cupon_btn (4)/txt (4)", "확인"}}},
       // A name of no caption writes nothing.
       {"kor", "enter_x", {{"txt", ""}, {"", ""}}},
   };
