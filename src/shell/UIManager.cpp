@@ -276,8 +276,12 @@ void UIManager::ShowMessage(int s, std::string m) {
 }
 
 void UIManager::CheckRewardMission() {
+  // Asked directly: a popup never opened is inactive and takes no messages.
   std::string claimable;
-  bool ok = amissionpop && scene().SendMessage(amissionpop, "isis", {}, &claimable);
+  bool ok = false;
+  if (amissionpop)
+    for (const auto& c : amissionpop->components())
+      if (zb::findOp(c->ops(), "isis")) ok = c->call("isis", {}, &claimable);
   Show(notice, ok && claimable == "true");
 }
 

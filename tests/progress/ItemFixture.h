@@ -1,0 +1,166 @@
+// The item screens in a small scene: the HUD (item popup, draw screen, mission popup), the yard
+// display and the booster on a stand-in hero, with stand-ins for the ride managers. A fresh
+// record, an empty preferences store, the sounds played recorded, a second ad service whose
+// video the test plays to the end, and presses that go through the scene's hit testing.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "support/GameSceneSupport.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Button.h"
+#include "engine/Label.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "platform/AdService.h"
+#include "platform/NetworkStatus.h"
+#include "platform/PrefsStore.h"
+#include "shell/UIManager.h"
+#include "state/GameVar.h"
+#include "state/TaggedPrefs.h"
+
+namespace itemtest {
+
+using zbtest::RecordingAudio;
+
+// The second ad service with a rewarded video ready when `loaded`; a shown video waits until
+// the test finishes it.
+class VideoAds final : public zb::AdService {
+ public:
+  bool loaded = false;
+  std::function<void()> earned;
+  void Initialize(std::function<void()> done) override {
+    if (done) done();
+  }
+  void LoadInterstitial(const std::string&) override {}
+  bool IsInterstitialLoaded() const override { return false; }
+  void ShowInterstitial() override {}
+  void LoadRewarded(const std::string&) override {}
+  bool IsRewardedLoaded() const override { return loaded; }
+  void ShowRewarded(std::function<void()> onEarned, std::function<void()>) override {
+    earned = std::move(onEarned);
+  }
+  // The player watched the video to the end.
+  void Finish() {
+    if (auto f = std::exchange(earned, {})) f();
+  }
+};
+
+// Seeds the game's random source so that its next draw of [lo, hi) is `value`: a scripted die.
+inline void NextDrawIs(int lo, int hi, int value) {
+  for (unsigned seed = 1; seed < 100000; ++seed) {
+    zb::Random probe(seed);
+    if (probe.range(lo, hi) == value) {
+      zb::rng().seed(seed);
+      return;
+    }
+  }
+  ADD_FAILURE() << "no seed draws " << value;
+}
+
+class ItemTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameVar = GameVarRecord{};
+    GameVar.lan = "kor";
+    GameVar.GAME_FIRST_NOTICE = true;
+    GameVar.REMOVE_ADS = true;
+    zb::Preferences().openMemory();
+    zb::Tagged().installKeys();
+    zb::setAdService(&ads);
+    zb::setNetworkReachable(true);
+    zb::rng().seed(1);
+  }
+  void TearDown() override {
+    scene.clear();
+    zb::setAdService(nullptr);
+    GameVar = GameVarRecord{};
+  }
+
+  // Builds the scene and runs its first frames (the hub's and the ad controller's start).
+  void Build() {
+    std::string error;
+    const std::string path =
+        std::string(ZURBIKE_ASSET_DIR) + "/../tests/progress/fixtures/item_scene.json";
+    ASSERT_TRUE(zbtest::buildAndWake(scene, path, &error)) << error;
+    hub = scene.FindObjectOfType<UIManager>(true);
+    ASSERT_NE(hub, nullptr);
+    Wait(0.3);
+    Sounds();
+  }
+
+  template <class T>
+  T* Find() const {
+    return scene.FindObjectOfType<T>(true);
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
+  }
+  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // Runs a hub operation by name, as its button does.
+  void Hub(const char* op) {
+    std::string error;
+    EXPECT_TRUE(hub->call(op, {}, nullptr, &error)) << op << ": " << error;
+    Frames(1);
+  }
+
+  // The visible, uncovered button bound to "Class.operation" (and argument, if given).
+  zb::SceneObject* ButtonFor(const std::string& binding,
+                             std::optional<std::string> argument = std::nullopt) {
+    const auto dot = binding.find('.');
+    for (zb::Button* b : scene.findButtons(binding.substr(0, dot), binding.substr(dot + 1), argument))
+      if (scene.isFrontMostAtCentre(b->gameObject())) return &b->gameObject();
+    return nullptr;
+  }
+  // A press through hit testing; false when no such button is visible.
+  bool Press(const std::string& binding, std::optional<std::string> argument = std::nullopt) {
+    zb::SceneObject* button = ButtonFor(binding, argument);
+    if (!button) return false;
+    const zb::Vec2 at = scene.screenRectOf(*button)->center();
+    scene.input().press(1, at);
+    Frames(1);
+    scene.input().release(1, at);
+    Frames(1);
+    return true;
+  }
+
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> s;
+    s.swap(audio.played);
+    return s;
+  }
+  static bool Has(const std::vector<std::string>& sounds, const std::string& name) {
+    return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
+  }
+  // The text of the message box (the last message shown).
+  std::string Message() const {
+    auto* label = hub->MessageObj ? hub->MessageObj->GetComponentInChildren<zb::Label>(true)
+                                  : nullptr;
+    return label ? label->text : "";
+  }
+  static std::string TextAt(zb::SceneObject* root, const std::string& path) {
+    zb::SceneObject* o = root ? root->Find(path) : nullptr;
+    auto* label = o ? o->GetComponentInChildren<zb::Label>(true) : nullptr;
+    return label ? label->text : "<none>";
+  }
+  static bool Shown(zb::SceneObject* root, const std::string& path) {
+    zb::SceneObject* o = root ? root->Find(path) : nullptr;
+    return o && o->activeInHierarchy();
+  }
+
+  RecordingAudio audio;
+  zb::Scene scene{&audio};
+  VideoAds ads;
+  UIManager* hub = nullptr;
+};
+
+}  // namespace itemtest
