@@ -3,8 +3,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 300
+SOAK_HOURS ?= 24
 
-.PHONY: run test build bench deps configure clean
+.PHONY: run test build bench fuzz soak deps configure clean
 
 run: build
 	./$(BUILD_DIR)/zurbike
@@ -14,6 +17,20 @@ test: build
 
 bench: build
 	./$(BUILD_DIR)/zurbike_bench
+
+# SOAK_HOURS of game time of random play in one process, every invariant checked each step.
+soak: configure
+	cmake --build $(BUILD_DIR) --target zurbike_soak -j $(JOBS)
+	./$(BUILD_DIR)/zurbike_soak --hours $(SOAK_HOURS)
+
+# Each fuzz target for FUZZ_SECONDS from its seed corpus; a fault fails with its reproducer kept.
+fuzz: deps
+	@if [ ! -f $(FUZZ_DIR)/build.ninja ]; then \
+	  cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    -DCMAKE_CXX_COMPILER=clang++ -DZURBIKE_FUZZ=ON; \
+	fi
+	cmake --build $(FUZZ_DIR) --target fuzz_targets -j $(JOBS)
+	./scripts/run-fuzz.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -10,6 +10,7 @@ packages=(
   libgmp-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev
   nlohmann-json3-dev libcpp-httplib-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
+  clang libclang-rt-dev
 )
 
 missing=()
