@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -154,6 +155,59 @@ TEST(SaveKill, EveryQuitSignalEndsTheGameWithItsSave) {
     again.send("get GameVar.GEM\n");
     EXPECT_EQ(again.finish(), std::vector<std::string>{"77"}) << strsignal(sig);
   }
+}
+
+// The files beside the save whose names say a store was moved aside.
+std::vector<std::string> movedAside(const std::string& dir) {
+  std::vector<std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().filename().string().find(".damaged") != std::string::npos) out.push_back(e.path().filename());
+  return out;
+}
+
+// Kills at random moments of a start: two copies racing on a new data dir, or one loading a
+// saved game. No kill ever makes a sound store look damaged, and the save survives every one.
+TEST(SaveKill, KillsDuringStartsLeaveTheStoreSoundAndTheSaveWhole) {
+  if (!std::filesystem::exists(ZURBIKE_BINARY)) GTEST_SKIP() << "no zurbike binary";
+  std::mt19937 random(1081);
+  std::uniform_int_distribution<int> moment(0, 250);  // ms after the start
+  int kills = 0;
+  for (int round = 0; round < 12; ++round) {
+    zb::testing::TempDir data(zb::testing::TempDir::memoryBacked());
+    {
+      Console first(data.path()), second(data.path());
+      ASSERT_TRUE(first.started() && second.started());
+      usleep(static_cast<useconds_t>(moment(random)) * 1000);
+      first.killHard();
+      usleep(static_cast<useconds_t>(moment(random)) * 100);
+      second.killHard();
+      kills += 2;
+    }
+    EXPECT_EQ(movedAside(data.path()), std::vector<std::string>{}) << "racing round " << round;
+    Console again(data.path());
+    again.send("set GameVar.GEM 55\n");
+    again.finish();
+    EXPECT_EQ(again.exitStatus(), 0) << "racing round " << round;
+  }
+  zb::testing::TempDir saved(zb::testing::TempDir::memoryBacked());
+  {
+    Console game(saved.path());
+    game.send("set GameVar.GEM 55\n");
+    game.finish();
+    ASSERT_EQ(game.exitStatus(), 0);
+  }
+  for (int round = 0; round < 12; ++round) {
+    Console loading(saved.path());
+    ASSERT_TRUE(loading.started());
+    usleep(static_cast<useconds_t>(moment(random)) * 1000);
+    loading.killHard();
+    ++kills;
+  }
+  Console again(saved.path());
+  again.send("get GameVar.GEM\n");
+  EXPECT_EQ(again.finish(), std::vector<std::string>{"55"});
+  EXPECT_EQ(movedAside(saved.path()), std::vector<std::string>{});
+  std::cout << kills << " kills during starts\n";
 }
 
 // Saved fields of every kind, asked of a console that has just started.
