@@ -76,6 +76,7 @@ const zb::OpList& ItemPop::ops() const {
 }
 
 void ItemPop::OnEnable() {
+  FindManagers();
   if (title_txt) title_txt->text = tr("아이템");
   refreshinfo();
 }

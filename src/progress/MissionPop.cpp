@@ -195,7 +195,7 @@ void MissionPop::Claim(int line) {
     return;
   }
   const int rubies = l.bigReward ? reward_gem : reward_gem_exp;
-  GameVar.GEM += rubies;
+  GameVar.AddGem(rubies);
   if (aUIManager) {
     aUIManager->SetGem();
     aUIManager->ShowMessage(1, tr("루비 ") + std::to_string(rubies) + tr("개 획득"));

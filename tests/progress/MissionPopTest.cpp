@@ -165,4 +165,12 @@ TEST_F(MissionTest, TheBadgeAsksTheLinesAlsoBeforeThePopupWasOpened) {
   EXPECT_FALSE(hub->notice->activeSelf());
 }
 
+TEST_F(MissionTest, ClaimsAddRubiesWithoutPassingTheirLimit) {
+  GameVar.GEM = INT_MAX - 3;
+  GameVar.ZUR_EXP_LV = 3;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  pop->Btn_1();
+  EXPECT_EQ(GameVar.GEM, INT_MAX);
+}
+
 }  // namespace
