@@ -11,15 +11,21 @@ ZB_REGISTER_COMPONENT(Wobble);
 
 const zb::FieldList& Wobble::fields() const {
   static const zb::FieldList list = zb::FieldTable<Wobble>()
-                                        .add("angle", &Wobble::angle)
+                                        .add("distance", &Wobble::distance)
                                         .add("frequency", &Wobble::frequency)
                                         .list();
   return list;
 }
 
-void Wobble::Update() {
-  phase_ += scene().time().deltaTime * frequency;
-  transform().localRotation = angle * std::sin(phase_ * 2 * std::numbers::pi_v<float>);
+void Wobble::OnEnable() {
+  phase_ = 0;
+  rest_ = transform().localPosition;
 }
 
-void Wobble::OnDisable() { transform().localRotation = 0; }
+void Wobble::Update() {
+  phase_ += scene().time().deltaTime * frequency;
+  const float swing = std::sin(phase_ * 2 * std::numbers::pi_v<float>);
+  transform().localPosition = rest_ + zb::Vec3{distance * swing, distance * 0.4f * std::abs(swing), 0};
+}
+
+void Wobble::OnDisable() { transform().localPosition = rest_; }

@@ -1,22 +1,25 @@
-// Rocks its object to and fro about its own centre while enabled (a mystery box about to open);
-// disabling it stands the object upright again.
+// Jiggles its object side to side, with a little hop, about where it stands while enabled (a
+// mystery box about to open); disabling it puts the object back. A shift, not a turn, so the
+// software renderer keeps drawing the art as it is.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Geometry.h"
 
 class Wobble : public zb::Component {
  public:
   const char* className() const override { return "Wobble"; }
   const zb::FieldList& fields() const override;
 
-  float angle = 9;       // degrees either way
-  float frequency = 9;   // swings per second
+  float distance = 7;   // units either way
+  float frequency = 9;  // swings per second
 
  protected:
-  void OnEnable() override { phase_ = 0; }
+  void OnEnable() override;
   void Update() override;
   void OnDisable() override;
 
  private:
   float phase_ = 0;
+  zb::Vec3 rest_;
 };
