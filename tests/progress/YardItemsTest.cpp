@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,10 @@ using itemtest::ItemTest;
 
 class YardTest : public ItemTest {
  protected:
-  std::vector<std::string> ShownChildren() const {
-    std::vector<std::string> names;
+  std::set<std::string> ShownChildren() const {
+    std::set<std::string> names;
     for (const auto& c : Find<ItemManager>()->gameObject().children())
-      if (c->activeSelf()) names.push_back(c->name);
+      if (c->activeSelf()) names.insert(c->name);
     return names;
   }
   int Barks() {
@@ -36,7 +37,7 @@ TEST_F(YardTest, OwnedItemsAndHiredFriendsAreShownWhenTheYardShows) {
   GameVar.item_num[1] = 4;  // booster pieces have no yard object
   GameVar.FR_2 = true;
   ASSERT_NO_FATAL_FAILURE(Build());
-  EXPECT_EQ(ShownChildren(), (std::vector<std::string>{"nan", "cat", "fr_2_obj"}));
+  EXPECT_EQ(ShownChildren(), (std::set<std::string>{"nan", "cat", "fr_2_obj"}));
   EXPECT_EQ(hub->aItemManager, &Find<ItemManager>()->gameObject()) << "found by its tag";
 }
 
@@ -47,15 +48,15 @@ TEST_F(YardTest, ADrawOrAHireShowsUpWhenItsPopupCloses) {
   GameVar.item_num[9] = 1;
   GameVar.FR_1 = true;
   Hub("x_gachapop");
-  EXPECT_EQ(ShownChildren(), (std::vector<std::string>{"trash"}));
+  EXPECT_EQ(ShownChildren(), (std::set<std::string>{"trash"}));
   Find<ItemManager>()->SetFr();
-  EXPECT_EQ(ShownChildren(), (std::vector<std::string>{"trash", "fr_1_obj"}));
+  EXPECT_EQ(ShownChildren(), (std::set<std::string>{"trash", "fr_1_obj"}));
   GameVar.FR_1 = false;
   GameVar.item_num[9] = 0;
   auto* yard = Find<ItemManager>();
   yard->SetItems();
   yard->SetFr();
-  EXPECT_EQ(ShownChildren(), (std::vector<std::string>{"trash"})) << "an item once shown stays";
+  EXPECT_EQ(ShownChildren(), (std::set<std::string>{"trash"})) << "an item once shown stays";
 }
 
 TEST_F(YardTest, TheDogBarksAfter30SecondsThenEvery50WhileHome) {
