@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/audio/MixLimiter.h"
 #include "engine/audio/Pcm.h"
 #include "engine/audio/PitchStep.h"
 
@@ -32,6 +33,10 @@ SdlAudio::SdlAudio(SoundBank& bank, std::string* error) : bank_(bank) {
     return;
   }
   Mix_QuerySpec(&frequency_, &format_, &channels_);
+  if (format_ == AUDIO_S16SYS)
+    Mix_SetPostMix([](void*, Uint8* stream, int bytes) {
+      MixLimiter::apply(reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(bytes) / 2);
+    }, nullptr);
   Mix_AllocateChannels(kChannels);
   channelOwner_.assign(kChannels, 0);
   open_ = true;
@@ -40,6 +45,7 @@ SdlAudio::SdlAudio(SoundBank& bank, std::string* error) : bank_(bank) {
 SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
+  Mix_SetPostMix(nullptr, nullptr);
   for (auto& [pcm, c] : chunks_) Mix_FreeChunk(c.chunk);  // the buffer is ours, not the chunk's
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,7 +78,9 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& sound, float pitch) {
 }
 
 void SdlAudio::applyVolume(const VoiceState& v) const {
-  const float gain = std::clamp(v.volume, 0.0f, 1.0f) * (v.music ? musicGain_ : 1.0f);
+  // At the limiter's headroom only when the limiter restores it afterwards.
+  const float headroom = format_ == AUDIO_S16SYS ? MixLimiter::kHeadroom : 1.0f;
+  const float gain = std::clamp(v.volume, 0.0f, 1.0f) * (v.music ? musicGain_ : 1.0f) * headroom;
   Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
