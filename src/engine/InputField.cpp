@@ -62,6 +62,7 @@ void InputField::Append(std::string_view typed) {
 void InputField::SetText(const std::string& t) {
   text.clear();
   Append(t);
+  LateUpdate();  // shown at once, as typing is
 }
 
 void InputField::Update() {

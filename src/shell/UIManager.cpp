@@ -101,6 +101,8 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("NoticeObj", &UIManager::NoticeObj)
           .addRef("PresentPop", &UIManager::PresentPop)
           .addRef("Ending", &UIManager::Ending)
+          .addRef("Present", &UIManager::Present)
+          .addRef("Present_Con", &UIManager::Present_Con)
           .addRef("notice", &UIManager::notice)
           .addRef("TalkBox", &UIManager::TalkBox)
           .addRef("Canvas_obj", &UIManager::Canvas_obj)
@@ -150,6 +152,7 @@ const zb::FieldList& UIManager::fields() const {
           .add("leaderboard_id", &UIManager::leaderboard_id)
           .add("interstitia_num", &UIManager::interstitia_num)
           .add("s_t_index", &UIManager::s_t_index)
+          .add("present_reward", &UIManager::present_reward)
           .list();
   return list;
 }
@@ -207,6 +210,14 @@ const zb::OpList& UIManager::ops() const {
                                      .add("x_ending", &UIManager::x_ending)
                                      .add("notice_ok", &UIManager::notice_ok)
                                      .add("PresentPop_ok", &UIManager::PresentPop_ok)
+                                     .add("Present_Invoke", &UIManager::Present_Invoke)
+                                     .add("present", &UIManager::present)
+                                     .add("Click_Present", &UIManager::Click_Present)
+                                     .add("Present_get_1", &UIManager::Present_get_1)
+                                     .add("Present_get_3", &UIManager::Present_get_3)
+                                     .add("get_prrent_rubi", &UIManager::get_prrent_rubi)
+                                     .add("shhhhhh", &UIManager::shhhhhh)
+                                     .add("Present_Invoke_Cancel", &UIManager::Present_Invoke_Cancel)
                                      .add("earn", &UIManager::earn)
                                      .add("review", &UIManager::review)
                                      .add("other", &UIManager::other)
@@ -252,6 +263,7 @@ void UIManager::Start() {
     Show(TalkBox, true);
     SayTalk("mom", kTalkFirst);
   }
+  Present_Invoke();
 }
 
 // --- amounts and messages
@@ -302,8 +314,7 @@ void UIManager::SetTranslate_UI() {
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
   // The placeholder panels carry their button's caption as a title; a finished panel has none.
   const std::pair<zb::SceneObject*, const char*> titles[] = {
-      {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {Env, "설정"},
-      {ChulCheck, "출석"},      {AdsPop, "광고"},        {Fr, "친구"},
+      {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {AdsPop, "광고"}, {Fr, "친구"},
   };
   for (const auto& [popup, key] : titles) {
     zb::SceneObject* title = popup ? popup->child("title_txt") : nullptr;
@@ -644,6 +655,17 @@ void UIManager::x_ending() {
   Show(Ending, false);
   SaveGame();
 }
+
+// --- the floating gift
+
+void UIManager::Present_Invoke() { gift_.Invoke(*this); }
+void UIManager::present() { gift_.Appear(*this); }
+void UIManager::Click_Present() { gift_.Click(*this); }
+void UIManager::Present_get_1() { get_prrent_rubi(1); }
+void UIManager::Present_get_3() { gift_.AskForVideo(*this); }
+void UIManager::get_prrent_rubi(int ii) { gift_.Pay(*this, ii); }
+void UIManager::shhhhhh() { gift_.Hide(*this); }
+void UIManager::Present_Invoke_Cancel() { gift_.Cancel(*this); }
 
 void UIManager::notice_ok() {
   PlaySound("button");

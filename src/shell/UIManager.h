@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "shell/PresentGift.h"
 
 namespace zb {
 class Label;
@@ -88,6 +89,16 @@ class UIManager : public zb::Component {
   void x_ending();
   void notice_ok();
   void PresentPop_ok();
+
+  // --- the floating gift (rules in PresentGift)
+  void Present_Invoke();
+  void present();
+  void Click_Present();
+  void Present_get_1();
+  void Present_get_3();
+  void get_prrent_rubi(int ii);
+  void shhhhhh();
+  void Present_Invoke_Cancel();
   void earn();
 
   // --- links and the parts-reinforcement leaderboard
@@ -132,6 +143,8 @@ class UIManager : public zb::Component {
   zb::SceneObject* NoticeObj = nullptr;
   zb::SceneObject* PresentPop = nullptr;
   zb::SceneObject* Ending = nullptr;
+  zb::SceneObject* Present = nullptr;      // the gift box over the yard
+  zb::SceneObject* Present_Con = nullptr;  // its panel
   zb::SceneObject* notice = nullptr;
   zb::SceneObject* TalkBox = nullptr;
   zb::SceneObject* Canvas_obj = nullptr;
@@ -191,6 +204,7 @@ class UIManager : public zb::Component {
   // --- own counters (not saved)
   int interstitia_num = 10;  // counted popup openings left until the next interstitial
   int s_t_index = 0;         // the next step of the opening talk
+  int present_reward = 10;   // rubies of one floating gift
 
  protected:
   void Start() override;
@@ -210,5 +224,6 @@ class UIManager : public zb::Component {
   // Wraps a service callback so that it does nothing once this hub is gone.
   std::function<void(bool)> WhileAlive(std::function<void(bool)> f);
 
+  PresentGift gift_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -293,6 +293,12 @@ constexpr TranslationRow kRows[] = {
     {"기록 없음", "No record yet", "記録なし"},
     {"나의 최고기록", "My best", "自己ベスト"},
     {"위", "th", "位"},
+    // The coupon-gift popup (the code follows untranslated) and the ending's caption.
+    {"설정에서 쿠폰을 입력하고\n선물을 받으세요!\n쿠폰: ", "Enter a coupon in the settings\nand get a gift!\nCoupon: ",
+     "設定でクーポンを入力して\nプレゼントをもらおう！\nクーポン: "},
+    {"축하합니다!\n자전거 대마왕이 되어\n집으로 돌아왔어요!",
+     "Congratulations!\nYou came home as\nthe Great Demon King of bikes!",
+     "おめでとう！\n自転車の大魔王になって\n家に帰ってきたよ！"},
 };
 
 }  // namespace

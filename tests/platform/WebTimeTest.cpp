@@ -56,6 +56,9 @@ struct LocalServer {
     });
     port = server.bind_to_any_port("127.0.0.1");
     thread = std::thread([this] { server.listen_after_bind(); });
+    // stop() only ends a loop that is running: wait for it, or a quick test could never join.
+    for (int i = 0; i < 2000 && !server.is_running(); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   ~LocalServer() {
     server.stop();

@@ -66,7 +66,8 @@ TEST_F(HudPrefabTest, EveryHudButtonShowsAnIconAndACaption) {
   int hudButtons = 0;
   for (zb::Button* b : Buttons()) {
     zb::SceneObject& o = b->gameObject();
-    if (!o.isDescendantOf(*hub->Canvas_obj) || o.isDescendantOf(*hub->Canvas_obj->child("RideHUD")))
+    if (!o.isDescendantOf(*hub->Canvas_obj) || o.isDescendantOf(*hub->Canvas_obj->child("RideHUD")) ||
+        &o == hub->Present)  // the gift box is a picture to tap, not a captioned button
       continue;
     ++hudButtons;
     zb::SceneObject* icon = o.child("icon");
@@ -122,7 +123,6 @@ TEST_F(HudPrefabTest, PlaceholderPanelsAreTitledInTheLanguageOnOneLine) {
   Build();
   const std::pair<zb::SceneObject* UIManager::*, const char*> panels[] = {
       {&UIManager::SpeedFightPop, "Speed Race"},
-      {&UIManager::Env, "<size=25>Setting</size>"},
   };
   for (const auto& [field, title] : panels) {
     zb::SceneObject* panel = hub->*field;
