@@ -16,14 +16,11 @@ namespace zb::sdl {
 
 namespace {
 
-constexpr int kWidth = static_cast<int>(Input::kCanvasWidth);
-constexpr int kHeight = static_cast<int>(Input::kCanvasHeight);
-
 // One canvas in memory, kept between shots so art and words are rasterised once per process.
 class Offscreen {
  public:
-  explicit Offscreen(const std::string& artDir) : artDir_(artDir) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+  Offscreen(const std::string& artDir, int width, int height) : artDir_(artDir) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) target_ = SDL_CreateSoftwareRenderer(surface_);
     if (target_) renderer_ = std::make_unique<Renderer>(target_, fonts_, artDir);
     if (!fonts_.ok()) std::fprintf(stderr, "screenshot without text: %s\n", fonts_.error().c_str());
@@ -34,11 +31,13 @@ class Offscreen {
     if (surface_) SDL_FreeSurface(surface_);
   }
   bool ok() const { return renderer_ != nullptr; }
-  const std::string& artDir() const { return artDir_; }
+  bool fits(const std::string& artDir, int width, int height) const {
+    return artDir == artDir_ && surface_ && surface_->w == width && surface_->h == height;
+  }
 
   bool shoot(const Scene& scene, const std::string& path, std::string* error) {
     scene.buildDrawList(list_);
-    renderer_->draw(list_, Letterbox::fit(kWidth, kHeight));
+    renderer_->draw(list_, Letterbox::fit(surface_->w, surface_->h));
     SDL_RenderFlush(target_);
     if (IMG_SavePNG(surface_, path.c_str()) != 0) {
       if (error) *error = "cannot write " + path + ": " + IMG_GetError();
@@ -58,12 +57,17 @@ class Offscreen {
 
 }  // namespace
 
-bool WriteScreenshot(const zb::Scene& scene, const std::string& pngPath, std::string* error) {
+bool WriteScreenshot(const zb::Scene& scene, const std::string& pngPath, std::string* error, int width,
+                     int height) {
   static std::unique_ptr<Offscreen> offscreen;
   const std::string artDir = scene.assetDir() + "/art";
-  if (!offscreen || offscreen->artDir() != artDir) {
+  if (width < 1 || height < 1 || width > 8192 || height > 8192) {
+    if (error) *error = "a screenshot is 1 to 8192 pixels wide and high";
+    return false;
+  }
+  if (!offscreen || !offscreen->fits(artDir, width, height)) {
     offscreen.reset();
-    offscreen = std::make_unique<Offscreen>(artDir);
+    offscreen = std::make_unique<Offscreen>(artDir, width, height);
   }
   if (!offscreen->ok()) {
     if (error) *error = std::string("no offscreen renderer: ") + SDL_GetError();

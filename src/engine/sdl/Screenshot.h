@@ -10,7 +10,9 @@ class Scene;
 
 namespace zb::sdl {
 
-// False (and *error) when the file cannot be written. The picture is the 720x1280 canvas.
-bool WriteScreenshot(const zb::Scene& scene, const std::string& pngPath, std::string* error);
+// False (and *error) when the file cannot be written. The picture is the 720x1280 canvas, or the
+// canvas fitted into a window of another size, as the window face draws it there.
+bool WriteScreenshot(const zb::Scene& scene, const std::string& pngPath, std::string* error,
+                     int width = 720, int height = 1280);
 
 }  // namespace zb::sdl

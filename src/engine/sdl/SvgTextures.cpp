@@ -322,8 +322,10 @@ SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Grid& grid
   const Rect part = grid.part(column, row);
   const int w = std::max(1, static_cast<int>(std::lround(part.w * grid.width)));
   const int h = std::max(1, static_cast<int>(std::lround(part.h * grid.height)));
-  const std::string tile = grid.columns == 1 && grid.rows == 1 ? std::string() : svgPart(s.bytes, part, w, h);
-  const std::string& bytes = tile.empty() ? s.bytes : tile;
+  // Stretched to fill the whole raster, a whole picture too: drawn at its own aspect it would leave
+  // a part-covered last row or column wherever its size is not a whole number of pixels, and
+  // that faint edge shows as a light seam where two pictures meet.
+  const std::string bytes = svgPart(s.bytes, part, w, h);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Rasterised r;
   r.surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
