@@ -94,6 +94,9 @@ void GachaBG::OnEnable() {
   SetLabel(title_1_txt, "무료 뽑기");
   SetLabel(title_2_txt, "1회 뽑기");
   SetLabel(title_3_txt, "11회 뽑기");
+  // A reveal cut short by closing left its boxes open.
+  ResetOne();
+  ResetEleven();
   ShowChoice();
 }
 

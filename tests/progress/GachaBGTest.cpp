@@ -267,11 +267,13 @@ TEST_F(GachaTest, ClosingDuringARevealLeavesADrawScreenReadyForTheNext) {
   GameVar.GEM = 40;
   ASSERT_NO_FATAL_FAILURE(Open());
   draw->gacha_2();
-  Wait(0.5);
+  Wait(1.6);  // the result shows, its end button not yet
   hub->GachaPop->SetActive(false);
   hub->GachaPop->SetActive(true);
   EXPECT_FALSE(draw->Revealing());
   EXPECT_TRUE(draw->bg_1_obj->activeInHierarchy());
+  EXPECT_FALSE(draw->item_t->child("item")->activeSelf());
+  EXPECT_TRUE(draw->item_t->child("obj_?")->activeSelf()) << "the box is closed again";
   draw->gacha_2();
   EXPECT_EQ(GameVar.GEM, 0);
   EXPECT_EQ(GameVar.GACHA_NUM, 2);
