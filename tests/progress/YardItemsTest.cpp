@@ -122,3 +122,28 @@ TEST_F(YardTest, TheCatchPopupShowsWhatWasCaught) {
 }
 
 }  // namespace
+
+namespace {
+
+using itemtest::ItemTest;
+
+class YardRootTest : public ItemTest {};
+
+TEST_F(YardRootTest, TheYardsThingsStandStillWhileTheirLayerRollsAndShowWithTheYard) {
+  ASSERT_NO_FATAL_FAILURE(Build());
+  zb::SceneObject* layer = scene.createObject("Layer");
+  zb::SceneObject& yard = Find<ItemManager>()->gameObject();
+  const zb::Vec3 before = yard.transform().position();
+  yard.setParent(layer);
+  layer->transform().localPosition = {-1200, 816, 269};
+  Frames(1);
+  EXPECT_EQ(yard.transform().position(), before);
+
+  // Away from home the layer hides; an item drawn meanwhile shows on the way back.
+  layer->SetActive(false);
+  GameVar.item_num[8] = 1;
+  layer->SetActive(true);
+  EXPECT_TRUE(yard.child("stick")->activeSelf());
+}
+
+}  // namespace
