@@ -314,7 +314,7 @@ void UIManager::SetTranslate_UI() {
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
   // The placeholder panels carry their button's caption as a title; a finished panel has none.
   const std::pair<zb::SceneObject*, const char*> titles[] = {
-      {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {AdsPop, "광고"}, {Fr, "친구"},
+      {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {AdsPop, "광고"},
   };
   for (const auto& [popup, key] : titles) {
     zb::SceneObject* title = popup ? popup->child("title_txt") : nullptr;
