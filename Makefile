@@ -6,8 +6,10 @@ CMAKE_FLAGS ?=
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 300
 SOAK_HOURS ?= 24
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: run test build bench fuzz soak deps configure clean
+.PHONY: run test build bench fuzz soak deps configure clean install uninstall
 
 run: build
 	./$(BUILD_DIR)/zurbike
@@ -39,6 +41,19 @@ configure: deps
 	@if [ ! -f $(BUILD_DIR)/build.ninja ]; then \
 	  cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS); \
 	fi
+
+# DESTDIR stages the install (packaging); without it the icon cache and desktop database of
+# the prefix are refreshed where their tools exist.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Removes exactly what the last install listed, then the game's folders it leaves empty.
+uninstall:
+	@if [ ! -f $(BUILD_DIR)/install_manifest.txt ]; then echo "nothing installed from $(BUILD_DIR)"; exit 1; fi
+	@while IFS= read -r f || [ -n "$$f" ]; do rm -f -- "$$f"; done < $(BUILD_DIR)/install_manifest.txt
+	@sed -n 's|/share/zurbike/assets/.*|/share/zurbike|p' $(BUILD_DIR)/install_manifest.txt | sort -u | \
+	  while IFS= read -r d; do find "$$d" -depth -type d -empty -delete 2>/dev/null || true; done
+	@echo "removed $$(grep -c "" $(BUILD_DIR)/install_manifest.txt) files"
 
 deps:
 	@./scripts/install-deps.sh

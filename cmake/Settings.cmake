@@ -27,3 +27,8 @@ set(ZB_LINK_GAME_2 "" CACHE STRING "Store page of the maker's second other game"
 set(ZB_LINK_GAME_3 "" CACHE STRING "Store page of the maker's third other game")
 set(ZB_LINK_GAME_4 "" CACHE STRING "Store page of the maker's fourth other game")
 set(ZB_LEADERBOARD_ID "parts_reinforcements" CACHE STRING "The board of parts reinforcements")
+# The installed game's identity on the desktop.
+set(ZB_APP_ID "org.zurbike.Zurbike" CACHE STRING "Application id: desktop entry, icon, metainfo, window class")
+set(ZB_PROJECT_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the game, for AppStream")
+set(ZB_HOMEPAGE_URL "" CACHE STRING "The game's homepage, for AppStream (empty: none)")
+set(ZB_RELEASE_DATE "2026-12-24" CACHE STRING "Date of this release (YYYY-MM-DD)")

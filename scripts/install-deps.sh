@@ -11,6 +11,7 @@ packages=(
   nlohmann-json3-dev libcpp-httplib-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
   clang libclang-rt-dev
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -5,6 +5,8 @@
 #include <optional>
 #include <system_error>
 
+#include "engine/AssetDir.h"
+
 namespace zb {
 
 namespace {
@@ -79,6 +81,13 @@ std::string helpText() {
       "  screenshot FILE.png | restart | echo TEXT\n"
       "A bad line answers `error: <reason>`; the exit status is 1 if any line failed.\n";
   return out;
+}
+
+std::string helpPlaces(const EnvLookup& env) {
+  const std::string& assets = gameAssetDir();
+  const auto data = defaultDataDir(env);
+  return "\nassets: " + (assets.empty() ? std::string("none found") : assets) +
+         "\ndefault data dir: " + (data ? *data : std::string("none (no home directory)")) + "\n";
 }
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args, const EnvLookup& env,

@@ -44,6 +44,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
 
 // The text of `zurbike --help`.
 std::string helpText();
+// The closing lines of `zurbike --help`: the asset folder in use and the default data dir.
+std::string helpPlaces(const EnvLookup& env);
 
 // Creates the directory and its parents; false and *error when it cannot.
 bool ensureDirectory(const std::string& dir, std::string* error);

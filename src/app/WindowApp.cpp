@@ -2,11 +2,13 @@
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <iostream>
 #include <string>
 
+#include "BuildSettings.h"
 #include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
@@ -14,8 +16,8 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/Window.h"
 #include "engine/sdl/WindowEvents.h"
-#include "platform/DeviceSettings.h"
 #include "platform/Clipboard.h"
+#include "platform/DeviceSettings.h"
 #include "platform/ExternalLink.h"
 #include "platform/QuitSignals.h"
 #include "shell/SoundRecipes.h"
@@ -67,9 +69,27 @@ void honourTextFocus(const Input& input) {
   }
 }
 
+// The desktop groups the window under the installed entry and icon by the app id; SDL reads
+// these before the window opens.
+void nameTheWindow() {
+  SDL_setenv("SDL_VIDEO_X11_WMCLASS", build_settings::kAppId, 0);
+  SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", build_settings::kAppId, 0);
+  SDL_SetHint(SDL_HINT_APP_NAME, "Zurbike");
+}
+
+void setWindowIcon(SDL_Window* window, const std::string& assetDir) {
+  SDL_RWops* in = SDL_RWFromFile((assetDir + "/art/icon/zurbike.svg").c_str(), "rb");
+  SDL_Surface* icon = in ? IMG_LoadSizedSVG_RW(in, 64, 64) : nullptr;
+  if (in) SDL_RWclose(in);
+  if (!icon) return;  // the window keeps the desktop's default icon
+  SDL_SetWindowIcon(window, icon);
+  SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 int runWindowApp(GameSession& session) {
+  nameTheWindow();
   SDL_SetMainReady();
   // Hang-up, terminate and interrupt all end the game through its quit save: ours catch all three.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -93,6 +113,7 @@ int runWindowApp(GameSession& session) {
     if (!audio.isOpen()) std::cerr << "zurbike: " << audioError << "; the game runs silent\n";
     sdl::FontLibrary fonts;
     if (!fonts.ok()) std::cerr << "zurbike: " << fonts.error() << "\n";
+    setWindowIcon(window.window(), session.scene().assetDir());
     sdl::Renderer renderer(window.renderer(), fonts, session.scene().assetDir() + "/art");
     session.setAudio(&audio);
     setExternalLinkOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });

@@ -9,6 +9,7 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/WindowApp.h"
+#include "platform/DataDirLock.h"
 #include "platform/QuitSignals.h"
 
 namespace {
@@ -51,13 +52,18 @@ int main(int argc, char** argv) {
   }
   const zb::Options& o = parsed.options;
   if (o.face == zb::Face::Help) {
-    std::cout << zb::helpText();
+    std::cout << zb::helpText() << zb::helpPlaces([](const char* n) { return std::getenv(n); });
     return 0;
   }
   std::string error;
   if (!zb::ensureDirectory(o.dataDir, &error)) {
     std::cerr << "zurbike: " << error << "\n";
     return 2;
+  }
+  zb::DataDirLock lock;
+  if (!lock.acquire(o.dataDir, &error)) {
+    std::cerr << "zurbike: " << error << "\n";
+    return 3;
   }
   zb::catchQuitSignals();
   zb::GameSession session(o);

@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "engine/AssetDir.h"
 #include "engine/Button.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
@@ -20,9 +21,6 @@
 #include "engine/ScrollList.h"
 #include "engine/Sprite.h"
 
-#ifndef ZURBIKE_ASSET_DIR
-#define ZURBIKE_ASSET_DIR "assets"
-#endif
 
 namespace zb {
 
@@ -104,9 +102,9 @@ SortKey keyFor(const SceneObject* canvas, const std::map<const SceneObject*, int
 
 Scene::Scene(AudioBackend* audio)
     : audio_(audio ? audio : &nullAudio_),
-      prefabs_(std::make_unique<PrefabLibrary>(ZURBIKE_ASSET_DIR)),
+      prefabs_(std::make_unique<PrefabLibrary>(gameAssetDir())),
       pointerEvents_(std::make_unique<PointerEvents>(*this)),
-      assetDir_(ZURBIKE_ASSET_DIR) {}
+      assetDir_(gameAssetDir()) {}
 
 Scene::~Scene() {
   inFrame_ = false;
