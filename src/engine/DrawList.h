@@ -37,6 +37,8 @@ struct TextDraw {
   Color color;
   TextAlign align = TextAlign::Center;
   float width = 0;  // wrapping width in object units; 0: none
+  Vec2 box;         // the box the text is fitted to; 0 by 0: none
+  float minSize = 0;
 };
 
 struct DrawCommand {

@@ -27,6 +27,9 @@ const FieldList& Label::fields() const {
                                     .add("align", &Label::align)
                                     .add("width", &Label::width)
                                     .add("order", &Label::order)
+                                    .add("boxWidth", &Label::boxWidth)
+                                    .add("boxHeight", &Label::boxHeight)
+                                    .add("minSize", &Label::minSize)
                                     .list();
   return list;
 }

@@ -30,6 +30,10 @@ class Label : public Component {
   TextAlign align = TextAlign::Center;  // about the object's position
   float width = 0;  // wrapping width; 0: no wrapping
   int order = 0;
+  // A box to fit (its plate): the text shrinks from `size` toward `minSize` before it wraps at
+  // the box's width; 0 by 0: no box, the text keeps its size.
+  float boxWidth = 0, boxHeight = 0;
+  float minSize = 16;
 
   void SetText(std::string t) { text = std::move(t); }
 };

@@ -638,6 +638,8 @@ void Scene::buildDrawList(DrawList& out) const {
         cmd.text.color = l->color;
         cmd.text.align = l->align;
         cmd.text.width = l->width;
+        cmd.text.box = {l->boxWidth, l->boxHeight};
+        cmd.text.minSize = l->minSize;
         push(keyFor(canvas, canvasIndex, l->order, treeIndex), std::move(cmd));
       } else if (auto* p = componentCast<const Particles>(c.get())) {
         const Affine2& base = toScreen;

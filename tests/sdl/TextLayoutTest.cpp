@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace zb::sdl {
 namespace {
 
@@ -105,6 +107,77 @@ TEST(TextLayout, WrappingKeepsEachRunsColour) {
 TEST(TextLayout, NoLinesNoRuns) {
   EXPECT_TRUE(layoutText({}, 20, TextAlign::Center, 0, fakeMeasure).empty());
   EXPECT_TRUE(layoutText(lines({{run("")}}), 20, TextAlign::Center, 100, fakeMeasure).empty());
+}
+
+}  // namespace
+}  // namespace zb::sdl
+
+namespace zb::sdl {
+namespace {
+
+// The box the runs cover.
+Vec2 coverOf(const std::vector<PlacedRun>& placed) {
+  float l = 1e9f, r = -1e9f, t = -1e9f, b = 1e9f;
+  for (const auto& p : placed) {
+    l = std::min(l, p.topLeft.x), r = std::max(r, p.topLeft.x + p.extent.x);
+    t = std::max(t, p.topLeft.y), b = std::min(b, p.topLeft.y - p.extent.y);
+  }
+  return {r - l, t - b};
+}
+
+TEST(TextFitting, ShrinksToFitBeforeItWrapsAndWrapsOnlyWhenShrinkingIsNotEnough) {
+  struct Case {
+    const char* text;
+    Vec2 box;
+    float size;  // the size chosen
+    int rows;    // lines drawn
+  };
+  const Case cases[] = {
+      {"Auto", {150, 36}, 24, 1},
+      {"설정", {150, 36}, 24, 1},
+      {"Random Box", {150, 36}, 24, 1},      // exactly its largest size
+      {"Competition Mode Now", {150, 36}, 15, 1},  // shrunk, still one line
+      {"Speed\nRace", {150, 36}, 18, 2},     // its own two lines, shrunk to the height
+      {"A very long caption for a tiny plate", {150, 36}, 15.5f, 2},  // too long even at 14: wrapped
+      {"Supercalifragilistic", {100, 20}, 14, 1},  // fits no way: the smallest, wrapped
+  };
+  for (const Case& c : cases) {
+    std::vector<TextLine> text;
+    for (std::string_view rest = c.text;;) {
+      const auto nl = rest.find('\n');
+      text.push_back({{run(std::string(rest.substr(0, nl)), 24)}});
+      if (nl == std::string_view::npos) break;
+      rest.remove_prefix(nl + 1);
+    }
+    float chosen = 0;
+    const auto placed = layoutFitted(text, 24, 14, TextAlign::Center, c.box, fakeMeasure, &chosen);
+    EXPECT_FLOAT_EQ(chosen, c.size) << c.text;
+    std::vector<float> tops;
+    for (const auto& p : placed)
+      if (std::find(tops.begin(), tops.end(), p.topLeft.y) == tops.end()) tops.push_back(p.topLeft.y);
+    EXPECT_EQ(static_cast<int>(tops.size()), c.rows) << c.text;
+    const Vec2 cover = coverOf(placed);
+    if (c.size > 14) {
+      EXPECT_LE(cover.x, c.box.x) << c.text;
+      EXPECT_LE(cover.y, c.box.y) << c.text;
+    }
+    // Centred on the box.
+    float left = 1e9f;
+    for (const auto& p : placed) left = std::min(left, p.topLeft.x);
+    EXPECT_NEAR(left, -cover.x / 2, 0.01f) << c.text;
+  }
+}
+
+TEST(TextFitting, TheBoxDecidesTheSizeNotASizeTag) {
+  // "<size=19>Upgrade</size>" on a plate it fits at 24.
+  const auto placed = layoutFitted(lines({{run("Upgrade", 19)}}), 24, 14, TextAlign::Center, {148, 62}, fakeMeasure);
+  ASSERT_EQ(placed.size(), 1u);
+  EXPECT_FLOAT_EQ(placed[0].size, 24);
+  const auto mixed = layoutFitted(lines({{run("Lv.", 24), run("100", 12)}}), 24, 10, TextAlign::Center, {30, 30},
+                                  fakeMeasure);
+  ASSERT_EQ(mixed.size(), 2u);
+  EXPECT_FLOAT_EQ(mixed[0].size, mixed[1].size);
+  EXPECT_LE(coverOf(mixed).x, 30);
 }
 
 }  // namespace

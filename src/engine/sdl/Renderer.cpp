@@ -144,10 +144,13 @@ void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {
   const float k = unitScale(m);
   if (!(k > 0)) return;
   auto pixels = [k](float size) { return std::max(1, static_cast<int>(std::lround(size * k))); };
-  const auto placed = layoutText(t.lines, t.size, t.align, t.width, [&](std::string_view text, float size) {
+  const MeasureText measure = [&](std::string_view text, float size) {
     const Vec2 px = words_.measure(text, pixels(size));
     return Vec2{px.x / k, px.y / k};
-  });
+  };
+  const auto placed = t.box.x > 0 && t.box.y > 0
+                          ? layoutFitted(t.lines, t.size, t.minSize, t.align, t.box, measure)
+                          : layoutText(t.lines, t.size, t.align, t.width, measure);
   for (const PlacedRun& run : placed) {
     if (run.color.a <= 0) continue;
     Vec2 px;

@@ -1,6 +1,7 @@
 #include "engine/sdl/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace zb::sdl {
 
@@ -135,6 +136,63 @@ std::vector<PlacedRun> layoutText(const std::vector<TextLine>& lines, float base
     top -= r.height;
   }
   return out;
+}
+
+namespace {
+
+// Every run at one size: in a fitted label the box decides the size, and a size tag (a
+// translation shrunk by hand to fit some plate) would only make it smaller than it need be.
+std::vector<TextLine> atSize(const std::vector<TextLine>& lines, float size) {
+  std::vector<TextLine> out = lines;
+  for (TextLine& line : out)
+    for (TextRun& run : line.runs) run.size = size;
+  return out;
+}
+
+// The box the placed runs cover, centred on the origin as layoutText places them.
+Vec2 extentOf(const std::vector<PlacedRun>& runs) {
+  float left = 0, right = 0, top = 0, bottom = 0;
+  bool first = true;
+  for (const PlacedRun& r : runs) {
+    const float l = r.topLeft.x, rt = r.topLeft.x + r.extent.x, t = r.topLeft.y, b = r.topLeft.y - r.extent.y;
+    if (first || l < left) left = l;
+    if (first || rt > right) right = rt;
+    if (first || t > top) top = t;
+    if (first || b < bottom) bottom = b;
+    first = false;
+  }
+  return {right - left, top - bottom};
+}
+
+}  // namespace
+
+std::vector<PlacedRun> layoutFitted(const std::vector<TextLine>& lines, float baseSize, float minSize,
+                                    TextAlign align, Vec2 box, const MeasureText& measure, float* chosen) {
+  const float largest = baseSize, smallest = std::clamp(minSize, 1.0f, baseSize);
+  auto at = [&](float size, bool wrap) { return layoutText(atSize(lines, size), size, align, wrap ? box.x : 0, measure); };
+  auto fits = [&](const std::vector<PlacedRun>& runs) {
+    const Vec2 e = extentOf(runs);
+    return e.x <= box.x + 0.01f && e.y <= box.y + 0.01f;
+  };
+  for (bool wrap : {false, true}) {
+    auto placed = at(largest, wrap);
+    if (fits(placed)) {
+      if (chosen) *chosen = largest;
+      return placed;
+    }
+    if (!fits(at(smallest, wrap))) continue;
+    // To half a unit, found by halving: a label is laid out every frame it shows.
+    float lo = smallest, hi = largest;  // lo fits, hi does not
+    while (hi - lo > 0.5f) {
+      const float mid = std::floor((lo + hi) / 2 * 2) / 2;
+      if (mid <= lo || mid >= hi) break;
+      (fits(at(mid, wrap)) ? lo : hi) = mid;
+    }
+    if (chosen) *chosen = lo;
+    return at(lo, wrap);
+  }
+  if (chosen) *chosen = smallest;
+  return at(smallest, true);
 }
 
 }  // namespace zb::sdl

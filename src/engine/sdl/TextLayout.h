@@ -32,4 +32,13 @@ using MeasureText = std::function<Vec2(std::string_view text, float size)>;
 std::vector<PlacedRun> layoutText(const std::vector<TextLine>& lines, float baseSize, TextAlign align,
                                   float wrapWidth, const MeasureText& measure);
 
+// The one fitting rule of labels that have a box (their plate): the text at the largest size
+// from `baseSize` down to `minSize` at which its own lines fit the box; if none does, wrapped at
+// the box's width at the largest size whose lines then fit its height; if none does, wrapped at
+// `minSize`. Every run is drawn at the size chosen (size tags give way to the box). Centred on
+// the box like any label; `chosen` (optional) gets the size used.
+std::vector<PlacedRun> layoutFitted(const std::vector<TextLine>& lines, float baseSize, float minSize,
+                                    TextAlign align, Vec2 box, const MeasureText& measure,
+                                    float* chosen = nullptr);
+
 }  // namespace zb::sdl
