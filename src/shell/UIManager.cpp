@@ -70,7 +70,8 @@ void Show(zb::SceneObject* object, bool on) {
 }  // namespace
 
 const zb::FieldList& UIManager::fields() const {
-  static const zb::FieldList list =
+  static const zb::FieldList list = [] {
+    zb::FieldList l =
       zb::FieldTable<UIManager>()
           .addRef("aTouchManager", &UIManager::aTouchManager)
           .addRef("aGameManager", &UIManager::aGameManager)
@@ -154,11 +155,16 @@ const zb::FieldList& UIManager::fields() const {
           .add("s_t_index", &UIManager::s_t_index)
           .add("present_reward", &UIManager::present_reward)
           .list();
+    const zb::FieldList places = placeFields();
+    l.insert(l.end(), places.begin(), places.end());
+    return l;
+  }();
   return list;
 }
 
 const zb::OpList& UIManager::ops() const {
-  static const zb::OpList list = zb::OpTable<UIManager>()
+  static const zb::OpList list = [] {
+    zb::OpList l = zb::OpTable<UIManager>()
                                      .add("ShowMessage", &UIManager::ShowMessage)
                                      .add("SetCoin", &UIManager::SetCoin)
                                      .add("SetGem", &UIManager::SetGem)
@@ -168,10 +174,6 @@ const zb::OpList& UIManager::ops() const {
                                      .add("TutoLogic", &UIManager::TutoLogic)
                                      .add("HideTuto", &UIManager::HideTuto)
                                      .add("Start_Talk_Next", &UIManager::Start_Talk_Next)
-                                     .add("Speed_checkDistance", &UIManager::Speed_checkDistance)
-                                     .add("Power_checkDistance", &UIManager::Power_checkDistance)
-                                     .add("Race_checkDistance", &UIManager::Race_checkDistance)
-                                     .add("pvp_checkDistance", &UIManager::pvp_checkDistance)
                                      .add("SetRaceBG", &UIManager::SetRaceBG)
                                      .add("StartPvpCount", &UIManager::StartPvpCount)
                                      .add("pvp_timer", &UIManager::pvp_timer)
@@ -227,6 +229,10 @@ const zb::OpList& UIManager::ops() const {
                                      .add("login_game", &UIManager::login_game)
                                      .add("login_rank", &UIManager::login_rank)
                                      .list();
+    const zb::OpList places = placeOps();
+    l.insert(l.end(), places.begin(), places.end());
+    return l;
+  }();
   return list;
 }
 
@@ -254,6 +260,7 @@ void UIManager::Start() {
   SetCoin();
   SetGem();
   if (GameVar.PVP_COUNING) StartPvpCount();
+  if (GameVar.SPEED_COUNING) StartSpeedCount();
   // The saved game was loaded, but nothing of this session reaches the disk: say so once.
   if (zb::Preferences().cannotSave()) ShowMessage(2, GameVar.Translate("저장할 수 없습니다"));
 
@@ -381,13 +388,6 @@ zb::Routine UIManager::StartCuponRoutine() {
   PlaySound("gang_up");
   PresentPop->SetActive(true);
 }
-
-// --- challenge distance steps
-
-void UIManager::Speed_checkDistance() {}
-void UIManager::Power_checkDistance() {}
-void UIManager::Race_checkDistance() {}
-void UIManager::pvp_checkDistance() {}
 
 // --- the race track and the PvP wait
 

@@ -12,9 +12,14 @@
 #include "shell/PresentGift.h"
 
 namespace zb {
+class AudioSource;
+class Image;
 class Label;
 class SceneObject;
 }  // namespace zb
+
+class ChallengeResult;
+class PlaceSwitch;
 
 class TouchManager;
 class GameManager;
@@ -23,6 +28,8 @@ class Deokki;
 
 class UIManager : public zb::Component {
  public:
+  UIManager();
+  ~UIManager() override;
   const char* className() const override { return "UIManager"; }
   const zb::FieldList& fields() const override;
   const zb::OpList& ops() const override;
@@ -41,11 +48,43 @@ class UIManager : public zb::Component {
   // One talk step per tap while the opening talk runs.
   void Start_Talk_Next();
 
-  // Distance steps of the challenge places (filled by the challenges).
+  // --- places, challenges and their results: the names live here, the rules in
+  // challenges/PlaceSwitch (entry, HUD, time limit, steps, return, stage steps, cool-down) and
+  // challenges/ChallengeResult (the one result of a run and its reward buttons).
+  void Enter_Speed_Place();
+  void Enter_Power_Place();
+  void Enter_Race_Place(int order);
+  void Enter_pvp_Place();
+  void Enter_Madang_Place();
+  void SpeedSetting();
+  void PowerSetting();
+  void RaceSetting();
+  void PvpSetting();
+  void Speed_Game_Start();
+  void time_somo();
+  void Show_giveup_btn();
+  void Hide_giveup_btn();
+  void give_up();
   void Speed_checkDistance();
   void Power_checkDistance();
   void Race_checkDistance();
   void pvp_checkDistance();
+  void CheckIsNextLevel();
+  void CheckIsNextPowerLevel();
+  void StartSpeedCount();
+  void speed_timer();
+  void SpeedResult(std::string re);
+  void GetReward();
+  void GetReward_3be_temp();
+  void GetReward_3be();
+  void Race_Over();
+  void GetReward_pvp();
+  void GetReward_3be_pvp_temp();
+  void GetReward_3be_pvp();
+  void CheckRecord();
+  void CheckRecordPower();
+  PlaceSwitch& places();
+  ChallengeResult& results();
 
   // --- races and PvP: the track's dressing for a tier, the wait after a match, the ending
   void SetRaceBG(int order);
@@ -206,6 +245,41 @@ class UIManager : public zb::Component {
   int s_t_index = 0;         // the next step of the opening talk
   int present_reward = 10;   // rubies of one floating gift
 
+  // --- the places (set in the scene)
+  zb::SceneObject* madang_obj = nullptr;
+  zb::SceneObject* cy_cup_obj = nullptr;
+  zb::SceneObject* madang_cam_obj = nullptr;
+  zb::SceneObject* madang_ui_obj = nullptr;  // the home HUD: popup buttons, lap and fever gauges
+  zb::SceneObject* speed_obj = nullptr;
+  zb::SceneObject* speed_cam_obj = nullptr;
+  zb::SceneObject* power_obj = nullptr;
+  zb::SceneObject* power_stuff_obj = nullptr;
+  zb::SceneObject* power_cam_obj = nullptr;
+  zb::SceneObject* race_obj = nullptr;
+  zb::SceneObject* race_cam_obj = nullptr;
+  zb::SceneObject* racer_1_stage = nullptr;
+  zb::SceneObject* racer_2_stage = nullptr;
+  zb::SceneObject* racer_3_stage = nullptr;
+  zb::SceneObject* racer_4_stage = nullptr;
+  zb::SceneObject* racer_5_stage = nullptr;
+  zb::SceneObject* racer_6_stage = nullptr;
+  std::array<zb::SceneObject*, 6> racer_stages() const {
+    return {racer_1_stage, racer_2_stage, racer_3_stage, racer_4_stage, racer_5_stage, racer_6_stage};
+  }
+  zb::SceneObject* Result = nullptr;  // children "success", "win", "fail"
+  zb::Label* distance_txt = nullptr;
+  zb::Label* distance_race_txt = nullptr;
+  zb::Label* distance_pvp_txt = nullptr;
+  zb::Label* time_txt = nullptr;
+  zb::Image* time_amount_img = nullptr;
+  zb::Label* speed_timer_txt = nullptr;
+  zb::AudioSource* speed_bg_audio = nullptr;
+  // The time limit of the speed and power places, in seconds.
+  float time_ = 30;
+  float time_full = 30;
+  float time_gage_amount = 1;
+  int set_time_1 = 5;  // the speed cool-down
+
  protected:
   void Start() override;
 
@@ -226,4 +300,9 @@ class UIManager : public zb::Component {
 
   PresentGift gift_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The places' and results' fields and operations (shell/UIManagerPlaces.cpp).
+  static zb::FieldList placeFields();
+  static zb::OpList placeOps();
+  std::unique_ptr<PlaceSwitch> places_;
+  std::unique_ptr<ChallengeResult> results_;
 };
