@@ -50,6 +50,7 @@ T At(const Table& table, int k, T none) {
 }  // namespace
 
 void ChallengeResult::NewRun() {
+  inRun_ = true;
   started_ = false;
   waiting_ = Panel::None;
   // An earlier win's amounts never ride along into this run's payout.
@@ -60,7 +61,7 @@ void ChallengeResult::NewRun() {
 bool ChallengeResult::Start(const std::string& re) {
   if (re != "success" && re != "time_out" && re != "giveup") return false;
   // Taps are locked in the countdown and after a result: no run is riding then.
-  if (started_ || GameVar.TOUCH_STOP || !IsChallenge(GameVar.place)) return false;
+  if (!inRun_ || started_ || GameVar.TOUCH_STOP || !IsChallenge(GameVar.place)) return false;
   started_ = true;
   hub_.StartCoroutine(Run(re));
   return true;

@@ -1,7 +1,7 @@
 // The end of a challenge run. One result per run, and the first one stands: SpeedResult(re)
 // takes "success", "time_out" or "giveup" only while a run rides (after the countdown's go,
 // before any result); at home, in the countdown, after a result or with any other outcome it
-// changes nothing.
+// changes nothing. A run is what an entry operation starts.
 //
 // The result routine:
 //   at once   the time limit stops, the give-up button hides, taps lock, a sprint ends;
@@ -33,8 +33,10 @@ class ChallengeResult {
 
   explicit ChallengeResult(UIManager& hub) : hub_(hub) {}
 
-  // A run begins (the place is entered): no result yet, nothing pending.
+  // A run begins (a place is entered): no result yet, nothing pending. It lasts until the
+  // hero is home again (EndRun).
   void NewRun();
+  void EndRun() { inRun_ = false; }
   // False, changing nothing, when the outcome is refused.
   bool Start(const std::string& re);
   bool started() const { return started_; }
@@ -58,6 +60,7 @@ class ChallengeResult {
   void RivalIdle();
 
   UIManager& hub_;
+  bool inRun_ = false;
   bool started_ = false;
   Panel waiting_ = Panel::None;
 };

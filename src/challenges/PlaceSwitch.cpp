@@ -88,6 +88,7 @@ void PlaceSwitch::ReturnHome() {
   GameVar.TOUCH_STOP = false;
   hub_.CancelInvoke("time_somo");
   const std::string left = GameVar.place;
+  if (left != "madang") hub_.results().EndRun();
   if (left == "speed") {
     Show(hub_.speed_obj, false);
     Show(hub_.speed_cam_obj, false);

@@ -379,7 +379,7 @@ TEST(LapTest, ThePayoutBumpsKeepTheLapIconAndThePopsOnScreen) {
   r.touch->STOP = false;
   r.touch->grow_distance();
   r.run(0.1);  // the bumps at their largest
-  zb::SceneObject* icon = r.object("/HUD/Canvas_obj/RideHUD/lap/icon");
+  zb::SceneObject* icon = r.object("/HUD/Canvas_obj/madang_ui/HomeGauges/lap/icon");
   ASSERT_NE(icon, nullptr);
   EXPECT_GE(r.scene.objectToScreen(*icon).tx, 24) << "the flag slid off the left edge";
   // Each pop stays between the two button columns (x 115 to 605 of the screen).

@@ -47,9 +47,12 @@ class HudPrefabTest : public HubTest {
 TEST_F(HudPrefabTest, EveryButtonIsTaggedAndBoundToAnOperationItsTargetHas) {
   Build();
   ASSERT_FALSE(Buttons().empty());
-  zb::SceneObject* rideHud = hub->Canvas_obj->child("RideHUD");  // the ride's own pieces
+  // The ride's own pieces.
+  zb::SceneObject* rideHud = hub->Canvas_obj->child("RideHUD");
+  zb::SceneObject* gauges = hub->Canvas_obj->Find("madang_ui/HomeGauges");
   for (zb::Button* b : Buttons()) {
     if (rideHud && b->gameObject().isDescendantOf(*rideHud)) continue;
+    if (gauges && b->gameObject().isDescendantOf(*gauges)) continue;
     const std::string where = b->gameObject().path();
     EXPECT_EQ(b->gameObject().tag, "UI") << where << ": a tap on it would also ride";
     ASSERT_NE(b->target, nullptr) << where;
@@ -64,9 +67,11 @@ TEST_F(HudPrefabTest, EveryButtonIsTaggedAndBoundToAnOperationItsTargetHas) {
 TEST_F(HudPrefabTest, EveryHudButtonShowsAnIconAndACaption) {
   Build();
   int hudButtons = 0;
+  zb::SceneObject* home = hub->Canvas_obj->child("madang_ui");
+  ASSERT_NE(home, nullptr);
   for (zb::Button* b : Buttons()) {
     zb::SceneObject& o = b->gameObject();
-    if (!o.isDescendantOf(*hub->Canvas_obj) || o.isDescendantOf(*hub->Canvas_obj->child("RideHUD")) ||
+    if (!o.isDescendantOf(*home) || o.isDescendantOf(*home->child("HomeGauges")) ||
         &o == hub->Present)  // the gift box is a picture to tap, not a captioned button
       continue;
     ++hudButtons;
@@ -183,7 +188,7 @@ TEST_F(HudPrefabTest, AMessageDoesNotCoverTheButtons) {
 
 TEST_F(HudPrefabTest, TheAutoButtonsIconSpinsOnlyWhileAutoRunIsOn) {
   Build();
-  zb::SceneObject* icon = hub->Canvas_obj->Find("RightButtons/auto_btn/icon");
+  zb::SceneObject* icon = hub->Canvas_obj->Find("madang_ui/RightButtons/auto_btn/icon");
   ASSERT_NE(icon, nullptr);
   icon->parent()->SetActive(true);
   Frames(10);
