@@ -99,7 +99,11 @@ TEST_F(HudPrefabTest, CaptionPlatesHoldEveryLineAndKeepTheirLowerEdge) {
     std::vector<CaptionPlate*> plates;
     for (CaptionPlate* p : scene.FindObjectsOfType<CaptionPlate>(true))
       if (p->gameObject().parent()->GetComponent<zb::Button>()) plates.push_back(p);
-    ASSERT_EQ(plates.size(), 16u) << "one per HUD button";
+    const zb::SceneObject* home = hub->Canvas_obj->child("madang_ui");
+    ASSERT_EQ(std::count_if(plates.begin(), plates.end(),
+                            [&](CaptionPlate* p) { return p->gameObject().isDescendantOf(*home); }),
+              16)
+        << "one per home HUD button";
     bool sawTwoLines = false;
     for (CaptionPlate* p : plates) {
       const zb::SceneObject& o = p->gameObject();

@@ -8,7 +8,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 ORDER = ['hero', 'ui', 'portraits', 'yard', 'props', 'parts', 'fx', 'logo', 'extra', 'items', 'power',
          'race', 'track', 'ui2', 'ui3', 'houseads', 'parts_ui',
-         'rival', 'itemsui', 'meta']
+         'rival', 'itemsui', 'meta', 'challenges']
 for name in ORDER:
     runpy.run_path(os.path.join(HERE, name + '.py'), run_name='__main__')
     print('drew', name)
