@@ -206,7 +206,7 @@ void ChallengeResult::GetRewardPvp(int times) {
   if (waiting_ != Panel::Pvp) return;
   const int rubies = GameVar.pvp_win_gem_reward * times;
   hub_.ShowMessage(1, GameVar.Translate("루비 ") + std::to_string(rubies) + GameVar.Translate("개 획득"));
-  GameVar.GEM += rubies;
+  GameVar.AddGem(rubies);
   hub_.SetGem();
   Leave();
 }

@@ -29,6 +29,13 @@ zb::Label* ProgressLabel(const UIManager& hub, const std::string& place) {
   return hub.distance_txt;
 }
 
+// The cool-down's seconds on the speed button; its badge shows only while they count.
+void WriteCoolDown(zb::Label* label, const std::string& text) {
+  if (!label) return;
+  label->SetText(text);
+  label->gameObject().SetActive(!text.empty());
+}
+
 // The yard's music rests while a place plays its own (its camera starts it).
 void YardMusic(const UIManager& hub, bool on) {
   zb::AudioSource* src = hub.aTouchManager ? hub.aTouchManager->bg_madang_audio : nullptr;
@@ -272,15 +279,15 @@ void PlaceSwitch::StartSpeedCount() {
   if (GameVar.speed_time == 0) GameVar.speed_time = hub_.set_time_1;
   GameVar.SPEED_COUNING = true;
   hub_.InvokeRepeating("speed_timer", 1, 1);
-  Write(hub_.speed_timer_txt, std::to_string(GameVar.speed_time));
+  WriteCoolDown(hub_.speed_timer_txt, std::to_string(GameVar.speed_time));
 }
 
 void PlaceSwitch::SpeedTimerTick() {
   GameVar.speed_time -= 1;
-  Write(hub_.speed_timer_txt, std::to_string(GameVar.speed_time));
+  WriteCoolDown(hub_.speed_timer_txt, std::to_string(GameVar.speed_time));
   if (GameVar.speed_time > 0) return;
   GameVar.SPEED_COUNING = false;
   GameVar.speed_time = hub_.set_time_1;
-  Write(hub_.speed_timer_txt, "");
+  WriteCoolDown(hub_.speed_timer_txt, "");
   hub_.CancelInvoke("speed_timer");
 }
