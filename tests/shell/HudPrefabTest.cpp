@@ -208,7 +208,7 @@ TEST_F(HudPrefabTest, TheAutoButtonsIconSpinsOnlyWhileAutoRunIsOn) {
 
 TEST_F(HudPrefabTest, TheAutoButtonStartsAndStopsAutoRunWithItsSounds) {
   Build();
-  hub->Canvas_obj->Find("RightButtons/auto_btn")->SetActive(true);
+  hub->Canvas_obj->Find("madang_ui/RightButtons/auto_btn")->SetActive(true);
   auto* touch = scene.FindObjectOfType<TouchManager>(true);
   ASSERT_NE(touch, nullptr);
   ASSERT_TRUE(Press("RotateIcon", "auto_start"));
