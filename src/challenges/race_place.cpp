@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "engine/AudioSource.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "run/GameManager.h"
+#include "shell/UIManager.h"
 #include "state/GameVar.h"
 
 ZB_REGISTER_COMPONENT(race_place);
@@ -33,7 +35,11 @@ bool RunOver() { return GameVar.ME_WANJU || GameVar.ME_GIVEUP; }
 
 const zb::FieldList& race_place::fields() const {
   static const zb::FieldList list =
-      zb::FieldTable<race_place>().addRef("aGameManager", &race_place::aGameManager).list();
+      zb::FieldTable<race_place>()
+          .addRef("aGameManager", &race_place::aGameManager)
+          .add("race_music", &race_place::race_music)
+          .add("pvp_music", &race_place::pvp_music)
+          .list();
   return list;
 }
 
@@ -74,6 +80,19 @@ void race_place::OnEnable() {
   GameVar.pvp_user_distance = 0;
   for (int k = 1; k <= GameVarRecord::racer_count(GameVar.race_sort); ++k)
     *GameVar.racer_distance(GameVar.race_sort, k) = 0;
+  ReadyMusic();
+}
+
+// The track is shown before its camera, whose source then plays; the last run's result had
+// switched it off.
+void race_place::ReadyMusic() {
+  zb::SceneObject* hub = scene().FindWithTag("ui_manager");
+  auto* ui = hub ? hub->GetComponent<UIManager>() : nullptr;
+  zb::SceneObject* cam = ui ? ui->race_cam_obj : nullptr;
+  auto* music = cam ? cam->GetComponent<zb::AudioSource>() : nullptr;
+  if (!music) return;
+  music->clip = GameVar.place == "pvp" ? pvp_music : race_music;
+  music->setEnabled(true);
 }
 
 void race_place::OnDisable() {
