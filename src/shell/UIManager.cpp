@@ -224,6 +224,7 @@ const zb::OpList& UIManager::ops() const {
                                      .add("review", &UIManager::review)
                                      .add("other", &UIManager::other)
                                      .add("utube", &UIManager::utube)
+                                     .add("share", &UIManager::share)
                                      .add("button_rank", &UIManager::button_rank)
                                      .add("Report", &UIManager::Report)
                                      .add("login_game", &UIManager::login_game)
@@ -578,6 +579,20 @@ void UIManager::x_pvppop() {
 void UIManager::env() {
   CountOpening();
   OpenPopup(Env);
+  ShowLinkButtons();
+}
+
+void UIManager::share() {
+  // The desktop's native side copies the invitation; reached by name, as a phone's would be.
+  if (zb::Component* bridge = zb::findFirstComponent(scene(), "AndroidManager")) bridge->call("OnShare");
+}
+
+void UIManager::ShowLinkButtons() {
+  // A page the build left unset has no button.
+  const std::pair<const char*, const std::string*> buttons[] = {
+      {"review_btn", &review_url}, {"more_btn", &other_url}, {"video_btn", &utube_url}};
+  for (const auto& [name, url] : buttons)
+    if (zb::SceneObject* b = Env ? Env->child(name) : nullptr) b->SetActive(!url->empty());
 }
 
 void UIManager::x_env() {

@@ -144,6 +144,7 @@ class UIManager : public zb::Component {
   void review();
   void other();
   void utube();
+  void share();
   void button_rank();
   void Report();
   void login_game();
@@ -286,6 +287,8 @@ class UIManager : public zb::Component {
  private:
   void PlaySound(const char* name);
   void OpenLink(const std::string& url);
+  // The settings popup's link buttons, each shown only when its page is set.
+  void ShowLinkButtons();
   // The interstitial count of one counted opening.
   void CountOpening();
   void OpenPopup(zb::SceneObject* popup);

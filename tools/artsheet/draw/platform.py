@@ -11,3 +11,8 @@ for i,(c1,c2) in enumerate((('#ffe27a','#e8a91a'),('#eef2f6','#a8b0ba'),('#f2b37
     b=P('M18 2 L30 22 L34 22 L46 2 Z','#e8453c',4)+P('M26 2 L32 14 L38 2 Z','#3f7fd9',0)
     b+=C(32,40,20,f'url(#m{i})',5)+P(star(32,40,10,4.5,5),'#ffffff',0,op=0.8)
     write('platform',f'medal_{i}',64,64,b,d)
+# the settings popup's share button: three linked dots on a round green plate
+b=C(48,50,42,'#2a1a10',0,op=0.25)+C(48,46,42,'#4cc75a',6)+C(40,34,14,'#ffffff',0,op=0.25)
+b+=line(34,48,62,32,7,'#ffffff')+line(34,48,62,64,7,'#ffffff')
+b+=C(34,48,10,'#ffffff',4)+C(62,32,10,'#ffffff',4)+C(62,64,10,'#ffffff',4)
+write('platform','icon_share',96,96,b)

@@ -1,0 +1,69 @@
+// One frame with a house-ad video up: the game's frame logic (the promo's layers moving, the
+// bar and seconds written) and its drawing offscreen by the software renderer at 720x1280.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "ads/AdsManager.h"
+#include "app/GameSession.h"
+#include "engine/DrawList.h"
+#include "engine/Scene.h"
+#include "engine/SceneObject.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Renderer.h"
+#include "platform/HouseAds.h"
+
+namespace {
+
+void BM_FrameWithVideoOverlay(benchmark::State& state) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zb-bench-ad-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  zb::Options options;
+  options.face = zb::Face::Console;
+  options.dataDir = dir.string();
+  options.seed = 1;
+  options.lang = "kor";
+  {
+    zb::GameSession session(options);
+    session.startConsole();
+    zb::Scene& scene = session.scene();
+    for (int i = 0; i < 200; ++i) session.step(1.0f / 60);  // both services have loaded
+    auto* house = scene.FindObjectOfType<zb::HouseAds>(true);
+    auto* ads = scene.FindObjectOfType<AdsManager>(true);
+    if (!house || !ads) {
+      state.SkipWithError("no house ads in the game scene");
+    } else {
+      house->video_seconds = 1e6f;  // the video stays up for the whole measurement
+      ads->RequestRewardedVideo(1);
+      session.step(1.0f / 60);
+      if (!house->overlay || !house->overlay->activeInHierarchy()) state.SkipWithError("no video shown");
+      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+      SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+      zb::sdl::FontLibrary fonts;
+      {
+        zb::sdl::Renderer renderer(target, fonts, scene.assetDir() + "/art");
+        const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
+        zb::DrawList list;
+        scene.buildDrawList(list);
+        renderer.draw(list, box);  // the first frame rasterises the art
+        for (auto _ : state) {
+          session.step(1.0f / 60);
+          scene.buildDrawList(list);
+          renderer.draw(list, box);
+          SDL_RenderFlush(target);
+        }
+        state.counters["commands"] = static_cast<double>(list.commands.size());
+      }
+      SDL_DestroyRenderer(target);
+      SDL_FreeSurface(surface);
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FrameWithVideoOverlay)->Unit(benchmark::kMillisecond);
+
+}  // namespace
