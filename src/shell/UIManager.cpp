@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "BuildSettings.h"
 #include "ads/AdsManager.h"
@@ -22,6 +21,7 @@
 #include "run/TouchManager.h"
 #include "shell/SoundManager.h"
 #include "state/GameVar.h"
+#include "state/NumberText.h"
 
 ZB_REGISTER_COMPONENT(UIManager);
 
@@ -47,17 +47,6 @@ constexpr std::array<TalkLine, 11> kTalk = {{
     {"sun", "나 대마왕될때까지\n안들어올거야!!\n기다리지마!"},
 }};
 constexpr const char* kTalkFirst = "아들!! 아들!!\n어디있어!";
-
-// 12345 -> "12,345"; the sign stays in front.
-std::string GroupDigits(int value) {
-  std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return value < 0 ? "-" + out : out;
-}
 
 void SetLabel(zb::Label* label, const std::string& text) {
   if (label) label->text = text;
@@ -281,7 +270,7 @@ void UIManager::SetCoin() {
                                            : GameVar.GetGoldText(GameVar.COIN));
 }
 
-void UIManager::SetGem() { SetLabel(gem_txt, GroupDigits(GameVar.GEM)); }
+void UIManager::SetGem() { SetLabel(gem_txt, zb::GroupedDigits(GameVar.GEM)); }
 
 void UIManager::ShowMessage(int s, std::string m) {
   if (s == 2)
