@@ -17,8 +17,9 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Ends with the table of the figures against their targets, also written as bench-summary.json.
 bench: build
-	./$(BUILD_DIR)/zurbike_bench
+	./$(BUILD_DIR)/zurbike_bench --summary=$(BUILD_DIR)/bench-summary.json
 
 # SOAK_HOURS of game time of random play in one process, every invariant checked each step.
 soak: configure

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchSummary.h"
 #include "engine/Scene.h"
 #include "platform/PrefsStore.h"
 #include "run/TouchManager.h"
@@ -52,7 +53,10 @@ void BM_RideFrameRidingFast(benchmark::State& state) {
     scene.step(kFrame);
   };
   for (int i = 0; i < 120; ++i) one();
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) one();
+  const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - started;
+  zb::bench::ReportFigure(state, "frame_logic_us", spent.count() / static_cast<double>(state.iterations()));
   state.counters["sp_lv"] = GameVar.sp_lv;
   state.counters["recovering"] = touch->IsInvoking("IncreaseHealth") ? 1 : 0;
   GameVar.AUTO = false;

@@ -2,10 +2,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "BenchSummary.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
 
@@ -67,11 +69,18 @@ void openStore(bool onDisk, const DataDir& dir) {
     zb::Preferences().openMemory();
 }
 
+double millisecondsEach(const benchmark::State& state, std::chrono::steady_clock::time_point since) {
+  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - since;
+  return spent.count() / static_cast<double>(state.iterations());
+}
+
 void BM_GameVarSave(benchmark::State& state) {
   DataDir dir;
   openStore(state.range(0) != 0, dir);
   fillRecord();
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) GameVar.Save();
+  if (state.range(0)) zb::bench::ReportFigure(state, "save_ms", millisecondsEach(state, started));
   state.SetLabel(state.range(0) ? "file" : "memory");
   zb::Preferences().openMemory();
 }
@@ -81,10 +90,12 @@ void BM_GameVarLoad(benchmark::State& state) {
   openStore(state.range(0) != 0, dir);
   fillRecord();
   GameVar.Save();
+  const auto started = std::chrono::steady_clock::now();
   for (auto _ : state) {
     GameVar.Load();
     benchmark::DoNotOptimize(GameVar.COIN);
   }
+  if (state.range(0)) zb::bench::ReportFigure(state, "load_ms", millisecondsEach(state, started));
   state.SetLabel(state.range(0) ? "file" : "memory");
   zb::Preferences().openMemory();
 }
