@@ -62,6 +62,7 @@ const zb::FieldList& Env::fields() const {
                                         .addRef("cupon_obj", &Env::cupon_obj)
                                         .addRef("cupon_timer_txt", &Env::cupon_timer_txt)
                                         .add("LAN_CHANGE", &Env::LAN_CHANGE)
+                                        .addRef("title_txt", &Env::title_txt)
                                         .addRef("title_txt_1", &Env::title_txt_1)
                                         .addRef("title_txt_2", &Env::title_txt_2)
                                         .addRef("title_txt_3", &Env::title_txt_3)
@@ -116,6 +117,7 @@ void Env::OnEnable() {
 
 void Env::WriteCaptions() {
   const std::pair<zb::Label*, const char*> captions[] = {
+      {title_txt, "설정"},
       {title_txt_1, "배경음악"}, {title_txt_2, "효과음"},        {title_txt_3, "언어"},
       {title_txt_4, "쿠폰추첨"}, {title_txt_5, "쿠폰입력"},      {coupon_btn_txt, kLotteryOffer},
       {comfirm_txt, "확인"},     {exit_txt, "게임종료"},

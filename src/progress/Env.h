@@ -53,6 +53,7 @@ class Env : public zb::Component {
   zb::SceneObject* cupon_obj = nullptr;  // the lottery button: "txt_1" its caption, "img" its icon
   zb::Label* cupon_timer_txt = nullptr;
   bool LAN_CHANGE = false;
+  zb::Label* title_txt = nullptr;  // the popup's own name on its ribbon
   zb::Label* title_txt_1 = nullptr;
   zb::Label* title_txt_2 = nullptr;
   zb::Label* title_txt_3 = nullptr;

@@ -140,6 +140,31 @@ TEST_F(HudPrefabTest, PlaceholderPanelsAreTitledInTheLanguageOnOneLine) {
   }
 }
 
+// A popup drawn with a ribbon of its own would set its title at its own size and height.
+TEST_F(HudPrefabTest, EveryPopupTitleIsTheOneRibbonPieceAtOneSizeAndPlace) {
+  Build();
+  struct Title {
+    std::string where;
+    float size, boxWidth, boxHeight, ribbonY;
+  };
+  std::vector<Title> titles;
+  for (zb::Sprite* ribbon : scene.FindObjectsOfType<zb::Sprite>(true)) {
+    if (ribbon->sprite != "popup_title") continue;
+    zb::SceneObject& o = ribbon->gameObject();
+    zb::Label* text = o.parent() ? o.parent()->GetComponent<zb::Label>() : nullptr;
+    ASSERT_NE(text, nullptr) << o.path() << ": a ribbon with no title on it";
+    titles.push_back({o.path(), text->size, text->boxWidth, text->boxHeight, o.transform().localPosition.y});
+  }
+  ASSERT_GE(titles.size(), 10u);
+  for (const Title& t : titles) {
+    EXPECT_EQ(t.size, titles[0].size) << t.where;
+    EXPECT_GT(t.boxWidth, 0) << t.where << ": a long title would run off its ribbon";
+    EXPECT_EQ(t.boxWidth, titles[0].boxWidth) << t.where;
+    EXPECT_EQ(t.boxHeight, titles[0].boxHeight) << t.where;
+    EXPECT_EQ(t.ribbonY, titles[0].ribbonY) << t.where;
+  }
+}
+
 struct OpenerCase {
   const char* opener;
   const char* closer;
