@@ -79,7 +79,14 @@ std::string helpText() {
       "  wait S | frames N | tap [N] | press C.OP [ARG] | hold C.OP S\n"
       "  text C.F [PATH] | shown C.F [PATH] | text C.F[i] | shown C.F[i]\n"
       "  screenshot FILE.png | restart | echo TEXT\n"
-      "A bad line answers `error: <reason>`; the exit status is 1 if any line failed.\n";
+      "A bad line answers `error: <reason>`; the exit status is 1 if any line failed.\n"
+      "\nkeys in the window:\n"
+      "  left mouse button        touch\n"
+      "  Space, Enter             tap the road (once per press)\n"
+      "  Escape                   back\n"
+      "  F11, Alt+Enter           fullscreen on or off\n"
+      "  M                        all sound off or on\n"
+      "  controller A / B         tap / back\n";
   return out;
 }
 

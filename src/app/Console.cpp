@@ -12,6 +12,7 @@
 
 #include "app/ConsoleSyntax.h"
 #include "app/GameSession.h"
+#include "app/RoadTap.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
@@ -135,22 +136,6 @@ bool readCount(const std::string& text, long lo, long hi, long& out, std::string
   return true;
 }
 
-// Where a tap lands: the lower middle of the screen, nearest its centre first, so a tap hits
-// the road in front of the hero unless a button covers that spot.
-const std::vector<Vec2>& tapGrid() {
-  static const std::vector<Vec2> grid = [] {
-    std::vector<Vec2> g;
-    for (float y = 720; y <= 1160; y += 40)
-      for (float x = 120; x <= 600; x += 40) g.push_back({x, y});
-    const Vec2 centre{360, 940};
-    std::stable_sort(g.begin(), g.end(), [&](Vec2 a, Vec2 b) {
-      return (a - centre).length() < (b - centre).length();
-    });
-    return g;
-  }();
-  return grid;
-}
-
 }  // namespace
 
 Console::Console(GameSession& session, std::ostream& out) : session_(session), out_(out) {}
@@ -258,22 +243,9 @@ bool Console::tap(const Args& args) {
   long n = 1;
   std::string error;
   if (args.size() == 1 && !readCount(args[0], 1, 100, n, error)) return fail(error);
-  Scene& scene = session_.scene();
-  const Vec2* spot = nullptr;
-  for (const Vec2& p : tapGrid()) {
-    SceneObject* hit = scene.Raycast(p);
-    if (!hit || hit->tag != "UI") {
-      spot = &p;
-      break;
-    }
-  }
-  if (!spot) return fail("no point of the road is free of UI to tap");
-  // Pressed and released before the frame: the frame sees them begin, the next one end.
-  for (long i = 0; i < n; ++i) {
-    int id = nextTouchId_++;
-    scene.input().press(id, *spot);
-    scene.input().release(id, *spot);
-  }
+  if (!tapRoad(session_.scene(), nextTouchId_, static_cast<int>(n)))
+    return fail("no point of the road is free of UI to tap");
+  nextTouchId_ += static_cast<int>(n);
   runFrames(1);
   return true;
 }

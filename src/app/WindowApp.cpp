@@ -10,6 +10,8 @@
 
 #include "BuildSettings.h"
 #include "app/GameSession.h"
+#include "app/RoadTap.h"
+#include "app/SoundKey.h"
 #include "engine/DrawList.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Renderer.h"
@@ -20,6 +22,7 @@
 #include "platform/DeviceSettings.h"
 #include "platform/ExternalLink.h"
 #include "platform/QuitSignals.h"
+#include "platform/WindowSettings.h"
 #include "shell/SoundRecipes.h"
 
 namespace zb {
@@ -29,20 +32,55 @@ namespace {
 constexpr int kDefaultFrameRate = 60;
 constexpr double kLongestFrame = 0.25;  // a stall (a dragged window) is not replayed as game time
 
+// The desktop's own settings file; none (nothing kept) without a home directory.
+std::string windowSettingsPath() {
+  return WindowSettings::defaultPath([](const char* n) { return SDL_getenv(n); }).value_or("");
+}
+
 class SessionEvents final : public sdl::WindowEvents::Listener {
  public:
-  SessionEvents(GameSession& session, sdl::SdlAudio& audio) : session_(session), audio_(audio) {}
+  SessionEvents(GameSession& session, sdl::SdlAudio& audio, sdl::Window& window, SoundKey& sound,
+                std::string settingsPath)
+      : session_(session), audio_(audio), window_(window), sound_(sound),
+        settingsPath_(std::move(settingsPath)) {}
   void focusChanged(bool focused) override { session_.notifyFocus(focused); }
   void pauseChanged(bool paused) override {
     audio_.pauseAll(paused);
     session_.notifyPause(paused);
   }
   void quit() override { closed_ = true; }
+  void tapKey() override { tapRoad(session_.scene(), nextTouchId_++); }
+  void toggleFullscreen() override {
+    window_.setFullscreen(!window_.fullscreen());
+    keepSettings();
+  }
+  void toggleSound() override {
+    sound_.toggle(session_.scene());
+    keepSettings();
+  }
   bool closed() const { return closed_; }
 
+  // Written at every change the player makes and at the end, so a kill loses at most the
+  // window's last move.
+  void keepSettings() {
+    if (settingsPath_.empty()) return;
+    WindowSettings settings;
+    window_.placement(settings);
+    settings.muted = sound_.muted();
+    std::string error;
+    if (!settings.write(settingsPath_, &error)) std::cerr << "zurbike: " << error << "\n";
+  }
+
  private:
+  // Apart from the mouse's touch 0, so a key's tap never ends the mouse's touch.
+  static constexpr int kFirstKeyTouch = 1000;
+
   GameSession& session_;
   sdl::SdlAudio& audio_;
+  sdl::Window& window_;
+  SoundKey& sound_;
+  std::string settingsPath_;
+  int nextTouchId_ = kFirstKeyTouch;
   bool closed_ = false;
 };
 
@@ -97,11 +135,17 @@ int runWindowApp(GameSession& session) {
     std::cerr << "zurbike: SDL did not start: " << SDL_GetError() << "\n";
     return 2;
   }
+  // Controllers are an extra: without them the keyboard and mouse play as well.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+    std::cerr << "zurbike: no game controllers (" << SDL_GetError() << ")\n";
   int status = 0;
   {
+    const std::string settingsPath = windowSettingsPath();
+    const WindowSettings settings =
+        settingsPath.empty() ? WindowSettings{} : WindowSettings::read(settingsPath);
     sdl::Window window;
     std::string error;
-    if (!window.open("zurbike", &error)) {
+    if (!window.open("zurbike", &error, settings)) {
       std::cerr << "zurbike: no display (" << error << "): run `zurbike console` for the headless game "
                    "(SDL_VIDEODRIVER=offscreen for screenshots)\n";
       SDL_Quit();
@@ -119,12 +163,14 @@ int runWindowApp(GameSession& session) {
     setExternalLinkOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     setClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 
+    SoundKey sound;
+    sound.restore(settings.muted);
     session.startLogo();
     if (!session.lastError().empty()) {
       std::cerr << "zurbike: " << session.lastError() << "\n";
       status = 1;
     }
-    SessionEvents listener(session, audio);
+    SessionEvents listener(session, audio, window, sound, settingsPath);
     sdl::WindowEvents events;
     DrawList list;
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -141,6 +187,7 @@ int runWindowApp(GameSession& session) {
       last = now;
       session.step(static_cast<float>(dt));
       if (session.quitRequested()) break;  // the exit routine has saved
+      audio.setMuted(sound.muted());
       honourScreenSleep();
       honourTextFocus(session.scene().input());
       if (!events.minimised()) {
@@ -156,6 +203,7 @@ int runWindowApp(GameSession& session) {
       const double left = 1.0 / rate - spent;
       if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
+    listener.keepSettings();
     setExternalLinkOpener(nullptr);
     setClipboardWriter(nullptr);
     session.setAudio(nullptr);

@@ -144,10 +144,11 @@ TEST(CommandLine, DeviceTimeAndOfflineAreReadForBothFaces) {
   EXPECT_FALSE(parse({}).options.deviceTime);
 }
 
-TEST(CommandLine, HelpListsEveryOption) {
+TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
   std::string help = helpText();
   for (const char* word : {"--data-dir", "--seed", "--lang", "--script", "--device-time",
-                           "--offline", "--help", "console"})
+                           "--offline", "--help", "console", "Space, Enter", "Escape",
+                           "F11, Alt+Enter", "  M  ", "controller A / B"})
     EXPECT_NE(help.find(word), std::string::npos) << word;
 }
 

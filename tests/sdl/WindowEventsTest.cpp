@@ -1,5 +1,6 @@
 // The window's events as the game sees them, on SDL's offscreen video driver: the mouse as the one
-// touch through the letterbox, Escape as the back key, focus, minimising and closing.
+// touch through the letterbox, the keys and a controller's buttons, focus, minimising and
+// closing; fullscreen and the window's remembered place.
 #include "engine/sdl/WindowEvents.h"
 
 #include <SDL.h>
@@ -21,6 +22,9 @@ struct Recorder final : WindowEvents::Listener {
   void focusChanged(bool f) override { calls.push_back(f ? "focus" : "blur"); }
   void pauseChanged(bool p) override { calls.push_back(p ? "pause" : "resume"); }
   void quit() override { calls.push_back("quit"); }
+  void tapKey() override { calls.push_back("tap"); }
+  void toggleFullscreen() override { calls.push_back("fullscreen"); }
+  void toggleSound() override { calls.push_back("sound"); }
 };
 
 class OffscreenWindow : public testing::Test {
@@ -56,10 +60,18 @@ class OffscreenWindow : public testing::Test {
     }
     events_.handle(e, window_, input_, recorder_);
   }
-  void key(Uint32 type, SDL_Keycode sym) {
+  void key(Uint32 type, SDL_Keycode sym, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = sym;
+    e.key.repeat = repeat ? 1 : 0;
+    e.key.keysym.mod = mod;
+    events_.handle(e, window_, input_, recorder_);
+  }
+  void pad(Uint32 type, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.cbutton.button = button;
     events_.handle(e, window_, input_, recorder_);
   }
   void windowEvent(Uint8 what) {
@@ -120,6 +132,103 @@ TEST_F(OffscreenWindow, EscapeIsTheBackKey) {
   key(SDL_KEYDOWN, SDLK_SPACE);
   input_.beginFrame();
   EXPECT_FALSE(input_.backDown());
+}
+
+TEST_F(OffscreenWindow, TapKeysTapOncePerPressAndTheSwitchesReachTheShell) {
+  key(SDL_KEYDOWN, SDLK_SPACE);
+  key(SDL_KEYDOWN, SDLK_SPACE, true);  // held: the system repeats it
+  key(SDL_KEYDOWN, SDLK_SPACE, true);
+  key(SDL_KEYUP, SDLK_SPACE);
+  key(SDL_KEYDOWN, SDLK_RETURN);
+  key(SDL_KEYUP, SDLK_RETURN);
+  key(SDL_KEYDOWN, SDLK_KP_ENTER);
+  key(SDL_KEYUP, SDLK_KP_ENTER);
+  key(SDL_KEYDOWN, SDLK_F11);
+  key(SDL_KEYUP, SDLK_F11);
+  key(SDL_KEYDOWN, SDLK_RETURN, false, KMOD_LALT);
+  key(SDL_KEYUP, SDLK_RETURN);
+  key(SDL_KEYDOWN, SDLK_m);
+  key(SDL_KEYUP, SDLK_m);
+  key(SDL_KEYDOWN, SDLK_a);  // not a key of the game
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A);
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A);
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_X);
+  EXPECT_EQ(recorder_.calls,
+            (std::vector<std::string>{"tap", "tap", "tap", "fullscreen", "fullscreen", "sound", "tap"}));
+  input_.beginFrame();
+  EXPECT_FALSE(input_.backDown());
+  EXPECT_EQ(input_.touchCount(), 0) << "a key's tap is the shell's to place, not a mouse touch";
+}
+
+TEST_F(OffscreenWindow, TheControllersBIsTheBackKey) {
+  pad(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_B);
+  input_.beginFrame();
+  EXPECT_TRUE(input_.backDown());
+  pad(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_B);
+  input_.beginFrame();
+  EXPECT_FALSE(input_.backHeld());
+}
+
+TEST_F(OffscreenWindow, WhileAFieldHasTheFocusEnterAndSpaceType) {
+  int field = 0;
+  input_.setTextFocus(&field);
+  key(SDL_KEYDOWN, SDLK_SPACE);
+  key(SDL_KEYDOWN, SDLK_RETURN);
+  key(SDL_KEYDOWN, SDLK_m);
+  EXPECT_TRUE(recorder_.calls.empty());
+  input_.beginFrame();
+  ASSERT_EQ(input_.typing().size(), 1u);
+  EXPECT_TRUE(input_.typing()[0].isKey);
+  EXPECT_EQ(input_.typing()[0].key, EditKey::Enter);
+}
+
+TEST_F(OffscreenWindow, FullscreenKeepsTheWindowedPlaceForTheNextStart) {
+  SDL_SetWindowSize(window_.window(), 450, 800);
+  WindowSettings before;
+  window_.placement(before);
+  EXPECT_TRUE(before.hasSize);
+  EXPECT_EQ(before.width, 450);
+  EXPECT_FALSE(before.fullscreen);
+
+  window_.setFullscreen(true);
+  ASSERT_TRUE(window_.fullscreen()) << SDL_GetError();
+  WindowSettings during;
+  window_.placement(during);
+  EXPECT_TRUE(during.fullscreen);
+  EXPECT_EQ(during.width, 450);
+  EXPECT_EQ(during.height, 800);
+  // The canvas still fits whole, whatever the desktop's shape.
+  const Letterbox box = window_.letterbox();
+  EXPECT_GE(box.offsetX, 0);
+  EXPECT_GE(box.offsetY, 0);
+
+  window_.setFullscreen(false);
+  EXPECT_FALSE(window_.fullscreen());
+}
+
+TEST(OffscreenWindowPlacement, OpensAtTheRememberedSizeAndFullscreen) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+  WindowSettings remembered;
+  remembered.hasSize = true;
+  remembered.width = 396;
+  remembered.height = 704;
+  remembered.fullscreen = true;
+  {
+    Window window;
+    std::string error;
+    ASSERT_TRUE(window.open("test", &error, remembered)) << error;
+    EXPECT_TRUE(window.fullscreen());
+    WindowSettings now;
+    window.placement(now);
+    EXPECT_EQ(now.width, 396);
+    EXPECT_EQ(now.height, 704);
+    EXPECT_TRUE(now.fullscreen);
+  }
+  unsetenv("SDL_VIDEODRIVER");
+  unsetenv("SDL_RENDER_DRIVER");
+  unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
 }
 
 TEST_F(OffscreenWindow, FocusMinimiseAndClose) {

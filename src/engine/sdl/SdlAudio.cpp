@@ -80,7 +80,8 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& sound, float pitch) {
 void SdlAudio::applyVolume(const VoiceState& v) const {
   // At the limiter's headroom only when the limiter restores it afterwards.
   const float headroom = format_ == AUDIO_S16SYS ? MixLimiter::kHeadroom : 1.0f;
-  const float gain = std::clamp(v.volume, 0.0f, 1.0f) * (v.music ? musicGain_ : 1.0f) * headroom;
+  const float gain =
+      muted_ ? 0.0f : std::clamp(v.volume, 0.0f, 1.0f) * (v.music ? musicGain_ : 1.0f) * headroom;
   Mix_Volume(v.channel, static_cast<int>(std::lround(gain * MIX_MAX_VOLUME)));
 }
 
@@ -148,6 +149,14 @@ void SdlAudio::setMusicVolumeDb(float db) {
   if (!open_) return;
   for (const auto& [id, v] : voices_)
     if (v.music && live(id)) applyVolume(v);
+}
+
+void SdlAudio::setMuted(bool muted) {
+  if (muted == muted_) return;
+  muted_ = muted;
+  if (!open_) return;
+  for (const auto& [id, v] : voices_)
+    if (live(id)) applyVolume(v);
 }
 
 void SdlAudio::pauseAll(bool paused) {

@@ -34,6 +34,8 @@ class SdlAudio final : public AudioBackend {
   void setMusicVolumeDb(float db) override;
   // While the application is minimised every voice holds where it is.
   void pauseAll(bool paused);
+  // Every voice, music included, silent while muted; they play on unheard.
+  void setMuted(bool muted);
 
   // The gain a music voice is scaled by: 10^(dB/20), 0 at -80 dB or below.
   static float gainOfDb(float db);
@@ -64,6 +66,7 @@ class SdlAudio final : public AudioBackend {
   int channels_ = 0;
   float musicGain_ = 1;
   bool paused_ = false;
+  bool muted_ = false;
   Voice nextVoice_ = 1;
   std::map<const Pcm*, Chunk> chunks_;
   std::unordered_map<Voice, VoiceState> voices_;

@@ -32,7 +32,22 @@ bool Window::showsNothing(const std::string& driver, const char* requested) {
   return !requested || SDL_strcasecmp(requested, driver.c_str()) != 0;
 }
 
-bool Window::open(const std::string& title, std::string* error) {
+namespace {
+
+// A remembered position counts only while its window's centre is on one of the screens: a
+// monitor unplugged since must not leave the window out of reach.
+bool onSomeScreen(int x, int y, int w, int h) {
+  const SDL_Point centre{x + w / 2, y + h / 2};
+  for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Window::open(const std::string& title, std::string* error, const WindowSettings& placement) {
   auto fail = [&](const char* what) {
     if (error) *error = std::string(what) + ": " + SDL_GetError();
     return false;
@@ -48,8 +63,16 @@ bool Window::open(const std::string& title, std::string* error) {
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
   int w = 0, h = 0;
   startSize(usable.w, usable.h, w, h);
-  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (placement.hasSize) {
+    w = placement.width;
+    h = placement.height;
+  }
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+  if (placement.hasPosition && onSomeScreen(placement.x, placement.y, w, h)) {
+    x = placement.x;
+    y = placement.y;
+  }
+  window_ = SDL_CreateWindow(title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) return fail("no window");
   SDL_SetWindowMinimumSize(window_, 180, 320);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -58,7 +81,35 @@ bool Window::open(const std::string& title, std::string* error) {
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) return fail("no renderer");
+  if (placement.fullscreen) setFullscreen(true);
   return true;
+}
+
+void Window::setFullscreen(bool on) {
+  if (!window_ || on == fullscreen_) return;
+  if (on) {
+    windowed_ = {};
+    placement(windowed_);
+  }
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) fullscreen_ = on;
+}
+
+void Window::placement(WindowSettings& out) const {
+  out.fullscreen = fullscreen_;
+  if (fullscreen_) {
+    out.hasPosition = windowed_.hasPosition;
+    out.x = windowed_.x;
+    out.y = windowed_.y;
+    out.hasSize = windowed_.hasSize;
+    out.width = windowed_.width;
+    out.height = windowed_.height;
+    return;
+  }
+  if (!window_) return;
+  SDL_GetWindowPosition(window_, &out.x, &out.y);
+  SDL_GetWindowSize(window_, &out.width, &out.height);
+  out.hasPosition = true;
+  out.hasSize = out.width >= WindowSettings::kMinWidth && out.height >= WindowSettings::kMinHeight;
 }
 
 Letterbox Window::letterbox() const {

@@ -1,11 +1,13 @@
-// The game's window: portrait, resizable, sized to fit the screen at start, with a renderer that
-// draws at the display's full pixel density.
+// The game's window: portrait, resizable, sized to fit the screen at start (or where the player
+// left it), with a renderer that draws at the display's full pixel density. Fullscreen takes
+// the whole desktop and letterboxes the canvas as the window does.
 #pragma once
 
 #include <string>
 
 #include "engine/Geometry.h"
 #include "engine/sdl/Letterbox.h"
+#include "platform/WindowSettings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,8 +21,14 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  // False (and *error) when there is no display to open a window on.
-  bool open(const std::string& title, std::string* error);
+  // False (and *error) when there is no display to open a window on. The placement's size,
+  // position and fullscreen state are taken as far as the screens allow.
+  bool open(const std::string& title, std::string* error, const WindowSettings& placement = {});
+
+  void setFullscreen(bool on);
+  bool fullscreen() const { return fullscreen_; }
+  // Where the window is now, for the next start; while fullscreen, where it was before.
+  void placement(WindowSettings& out) const;
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
@@ -38,6 +46,8 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool videoStarted_ = false;
+  bool fullscreen_ = false;
+  WindowSettings windowed_;  // the window's place before it went fullscreen
 };
 
 }  // namespace zb::sdl

@@ -2,10 +2,49 @@
 
 #include <SDL.h>
 
+#include <optional>
+
 #include "engine/Input.h"
 #include "engine/sdl/Window.h"
 
 namespace zb::sdl {
+
+namespace {
+
+std::optional<DeviceKey> deviceKey(SDL_Keycode sym) {
+  switch (sym) {
+    case SDLK_SPACE: return DeviceKey::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return DeviceKey::Enter;
+    case SDLK_ESCAPE: return DeviceKey::Escape;
+    case SDLK_F11: return DeviceKey::F11;
+    case SDLK_m: return DeviceKey::M;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<DeviceKey> padKey(Uint8 button) {
+  if (button == SDL_CONTROLLER_BUTTON_A) return DeviceKey::PadA;
+  if (button == SDL_CONTROLLER_BUTTON_B) return DeviceKey::PadB;
+  return std::nullopt;
+}
+
+}  // namespace
+
+WindowEvents::~WindowEvents() {
+  for (SDL_GameController* c : controllers_) SDL_GameControllerClose(c);
+}
+
+void WindowEvents::key(const KeyEvent& event, Input& input, Listener& listener) {
+  switch (keys_.handle(event, input.textFocus() != nullptr)) {
+    case KeyAction::Tap: listener.tapKey(); break;
+    case KeyAction::BackDown: input.setBackKey(true); break;
+    case KeyAction::BackUp: input.setBackKey(false); break;
+    case KeyAction::ToggleFullscreen: listener.toggleFullscreen(); break;
+    case KeyAction::ToggleSound: listener.toggleSound(); break;
+    case KeyAction::None: break;
+  }
+}
 
 void WindowEvents::handle(const SDL_Event& e, const Window& window, Input& input, Listener& listener) {
   switch (e.type) {
@@ -36,7 +75,8 @@ void WindowEvents::handle(const SDL_Event& e, const Window& window, Input& input
       break;
     }
     case SDL_KEYDOWN:
-      if (e.key.keysym.sym == SDLK_ESCAPE && !e.key.repeat) input.setBackKey(true);
+      if (const auto k = deviceKey(e.key.keysym.sym))
+        key({*k, true, e.key.repeat != 0, (e.key.keysym.mod & KMOD_ALT) != 0}, input, listener);
       if (e.key.keysym.sym == SDLK_BACKSPACE) input.pressEditKey(EditKey::Backspace);
       if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
         input.pressEditKey(EditKey::Enter);
@@ -49,7 +89,23 @@ void WindowEvents::handle(const SDL_Event& e, const Window& window, Input& input
       break;
     case SDL_TEXTINPUT: input.typeText(e.text.text); break;
     case SDL_KEYUP:
-      if (e.key.keysym.sym == SDLK_ESCAPE) input.setBackKey(false);
+      if (const auto k = deviceKey(e.key.keysym.sym)) key({*k, false}, input, listener);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (const auto k = padKey(e.cbutton.button))
+        key({*k, e.type == SDL_CONTROLLERBUTTONDOWN}, input, listener);
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      if (SDL_IsGameController(e.cdevice.which))
+        if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which)) controllers_.push_back(c);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      std::erase_if(controllers_, [&](SDL_GameController* c) {
+        if (SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c)) != e.cdevice.which) return false;
+        SDL_GameControllerClose(c);
+        return true;
+      });
       break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
