@@ -36,6 +36,28 @@ constexpr OptionInfo kOptions[] = {
     {"--help", nullptr, "this text"},
 };
 
+// The faces besides the window, each a word before or among the options.
+struct CommandInfo {
+  const char* name;
+  Face face;
+  const char* argument;  // nullptr: none; in brackets: optional
+  const char* help;
+};
+
+constexpr CommandInfo kCommands[] = {
+    {"console", Face::Console, nullptr, "the same game, headless, driven line by line"},
+    {"backups", Face::Backups, nullptr, "lists the backups of the saved game"},
+    {"restore", Face::Restore, "NAME", "puts backup NAME in place of the saved game"},
+    {"export", Face::Export, "[FILE]", "writes the saved game as a save code"},
+    {"import", Face::Import, "FILE|-", "replaces the saved game by the save code in FILE"},
+};
+
+const CommandInfo* findCommand(std::string_view name) {
+  for (const auto& c : kCommands)
+    if (name == c.name) return &c;
+  return nullptr;
+}
+
 const OptionInfo* findOption(std::string_view name) {
   for (const auto& o : kOptions)
     if (name == o.name) return &o;
@@ -62,10 +84,15 @@ std::optional<std::string> defaultDataDir(const EnvLookup& env) {
 }  // namespace
 
 std::string helpText() {
-  std::string out =
-      "usage: zurbike [options]           the game in a window\n"
-      "       zurbike console [options]   the same game, headless, driven line by line\n"
-      "\noptions:\n";
+  std::string out = "usage: zurbike [options]                    the game in a window\n";
+  for (const auto& c : kCommands) {
+    std::string head = std::string("       zurbike ") + c.name +
+                       (c.argument ? std::string(" ") + c.argument : "") + " [options]";
+    if (head.size() < 44) head.resize(44, ' ');
+    else head += "  ";
+    out += head + c.help + "\n";
+  }
+  out += "\noptions:\n";
   for (const auto& o : kOptions) {
     std::string head = std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
     if (head.size() < 24) head.resize(24, ' ');
@@ -102,12 +129,21 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
   CommandLineResult result;
   Options& o = result.options;
   bool faceGiven = false, seedGiven = false, dataDirGiven = false, help = false;
+  const CommandInfo* command = nullptr;
+  bool argumentGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg.rfind("--", 0) != 0) {
-      if (arg == "console" && !faceGiven) {
-        o.face = Face::Console;
+    // "-" alone is import's standard input, not an option.
+    if (arg.rfind("--", 0) != 0 || arg == "-") {
+      if (const CommandInfo* c = faceGiven ? nullptr : findCommand(arg)) {
+        command = c;
+        o.face = c->face;
         faceGiven = true;
+        continue;
+      }
+      if (command && command->argument && !argumentGiven) {
+        o.commandArgument = arg;
+        argumentGiven = true;
         continue;
       }
       return failure("unexpected argument: " + arg);
@@ -175,6 +211,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args, const E
     o.face = Face::Help;
     return result;
   }
+  if (command && command->argument && command->argument[0] != '[' && !argumentGiven)
+    return failure(std::string("zurbike ") + command->name + " needs " + command->argument);
   if (!o.script.empty() && o.face != Face::Console)
     return failure("--script is for `zurbike console`");
   if (!dataDirGiven) {

@@ -11,7 +11,7 @@
 
 namespace zb {
 
-enum class Face { Window, Console, Help };
+enum class Face { Window, Console, Help, Backups, Restore, Export, Import };
 
 struct Options {
   Face face = Face::Window;
@@ -25,6 +25,8 @@ struct Options {
   std::string timeUrl;       // where the day is asked; empty: the build setting
   std::optional<DeviceTime> deviceTime;  // the device's clock at start; none: the machine's
   bool offline = false;      // the device reports no network
+  std::string commandArgument;  // restore's NAME, export's FILE (empty: standard output),
+                                // import's FILE ("-": standard input)
 };
 
 struct CommandLineResult {

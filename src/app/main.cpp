@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/Console.h"
 #include "app/GameSession.h"
+#include "app/SaveCommands.h"
 #include "app/WindowApp.h"
 #include "platform/DataDirLock.h"
 #include "platform/QuitSignals.h"
@@ -60,11 +61,13 @@ int main(int argc, char** argv) {
     std::cerr << "zurbike: " << error << "\n";
     return 2;
   }
+  const bool onTheSave = o.face != zb::Face::Window && o.face != zb::Face::Console;
   zb::DataDirLock lock;
   if (!lock.acquire(o.dataDir, &error)) {
-    std::cerr << "zurbike: " << error << "\n";
+    std::cerr << "zurbike: " << error << (onTheSave ? "; quit that game first" : "") << "\n";
     return 3;
   }
+  if (onTheSave) return zb::runSaveCommand(o, std::cin, std::cout, std::cerr);
   zb::catchQuitSignals();
   zb::GameSession session(o);
   return o.face == zb::Face::Console ? runConsole(session) : zb::runWindowApp(session);

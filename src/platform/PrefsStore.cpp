@@ -207,18 +207,6 @@ Opened openAndCheck(const std::string& target, bool readOnly) {
   return o;
 }
 
-// The first free name prefs.sqlite3.damaged-<n>, n from 1; empty when none can be probed.
-std::string freeDamagedName(const std::string& path) {
-  for (int n = 1; n < 100000; ++n) {
-    std::string candidate = path + ".damaged-" + std::to_string(n);
-    std::error_code ec;
-    bool taken = fs::exists(candidate, ec);
-    if (ec) return {};
-    if (!taken) return candidate;
-  }
-  return {};
-}
-
 }  // namespace
 
 PrefsStore::PrefsStore() { openMemory(); }
@@ -258,17 +246,28 @@ bool PrefsStore::prepare() {
 
 void (*PrefsStore::afterMoveStep)(int step) = nullptr;
 
+std::string PrefsStore::freeAsideName(const std::string& path, const std::string& label) {
+  for (int n = 1; n < 100000; ++n) {
+    std::string candidate = path + "." + label + "-" + std::to_string(n);
+    std::error_code ec;
+    bool taken = fs::exists(candidate, ec);
+    if (ec) return {};
+    if (!taken) return candidate;
+  }
+  return {};
+}
+
 // Journal files first: however a move is cut short, the journal left beside the main name is never
-// the damaged copy's one taken for the fresh file's. A cut move is finished by the next start,
-// which finds the main file still damaged.
-bool PrefsStore::moveAside(const std::string& path, const std::string& to) {
+// the moved copy's one taken for a fresh file's. A move of a damaged store cut short is finished
+// by the next start, which finds the main file still damaged.
+bool PrefsStore::moveFiles(const std::string& from, const std::string& to, std::string* error) {
   int step = 0;
   for (const char* suffix : {"-wal", "-shm", ""}) {
     std::error_code ec;
-    if (*suffix && !fs::exists(path + suffix, ec)) continue;
-    fs::rename(path + suffix, to + suffix, ec);
+    if (*suffix && !fs::exists(from + suffix, ec)) continue;
+    fs::rename(from + suffix, to + suffix, ec);
     if (ec) {
-      lastError_ = "cannot move the damaged preferences aside: " + ec.message();
+      if (error) *error = ec.message();
       return false;
     }
     if (afterMoveStep) afterMoveStep(++step);
@@ -317,8 +316,12 @@ bool PrefsStore::openFile(const std::string& path) {
       break;
     }
     if (attempt > 0) break;
-    std::string dst = freeDamagedName(path);
-    if (dst.empty() || !moveAside(path, dst)) break;
+    std::string dst = freeAsideName(path, "damaged"), error;
+    if (dst.empty()) break;
+    if (!moveFiles(path, dst, &error)) {
+      lastError_ = "cannot move the damaged preferences aside: " + error;
+      break;
+    }
     movedAside_ = dst;
     std::cerr << "zurbike: damaged preferences moved to " << dst << "; starting fresh\n";
   }
@@ -327,6 +330,23 @@ bool PrefsStore::openFile(const std::string& path) {
   openMemory();
   lastError_ = error;
   movedAside_ = moved;
+  cannotSave_ = true;
+  return false;
+}
+
+bool PrefsStore::openForReading(const std::string& path) {
+  close();
+  path_.clear();
+  movedAside_.clear();
+  lastError_.clear();
+  Opened o = openAndCheck(path, true);
+  if (o.result == OpenResult::Ok && adopt(o.db, path)) {
+    cannotSave_ = true;
+    return true;
+  }
+  const std::string error = o.result == OpenResult::Ok ? lastError_ : o.error;
+  openMemory();
+  lastError_ = error;
   cannotSave_ = true;
   return false;
 }
@@ -470,6 +490,48 @@ bool PrefsStore::commit() {
   }
   batchFailed_ = false;
   return ok;
+}
+
+bool PrefsStore::backupTo(const std::string& path) {
+  if (!db_ || path_.empty()) {
+    lastError_ = "no saved game on disk to copy";
+    return false;
+  }
+  // A batch in progress is not yet the save; the copy would be of the one before.
+  if (depth_ > 0) {
+    lastError_ = "a save is in progress";
+    return false;
+  }
+  // A damaged store copied would push a sound backup out of the rotation.
+  bool hasTable = false;
+  int rc = checkShape(db_, hasTable);
+  if (rc != SQLITE_OK || !hasTable) {
+    lastError_ = std::string("the saved game failed its check: ") +
+                 (rc != SQLITE_OK ? sqlite3_errstr(rc) : "no preferences table");
+    return false;
+  }
+  sqlite3* dest = nullptr;
+  rc = sqlite3_open_v2(path.c_str(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc == SQLITE_OK) {
+    sqlite3_backup* copy = sqlite3_backup_init(dest, "main", db_, "main");
+    if (!copy) {
+      rc = sqlite3_errcode(dest);
+    } else {
+      rc = sqlite3_backup_step(copy, -1);
+      const int finished = sqlite3_backup_finish(copy);
+      rc = rc == SQLITE_DONE ? finished : rc;
+    }
+  }
+  // The copy carries the journal mode of the store; as a file of its own it needs no journal.
+  if (rc == SQLITE_OK) rc = sqlite3_exec(dest, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK)
+    lastError_ = std::string("cannot copy the saved game: ") +
+                 (dest ? sqlite3_errmsg(dest) : sqlite3_errstr(rc));
+  sqlite3_close_v2(dest);
+  if (rc == SQLITE_OK) return true;
+  std::error_code ec;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(path + suffix, ec);
+  return false;
 }
 
 int PrefsStore::count() {

@@ -33,6 +33,10 @@ class PrefsStore {
   // Since the last openFile, nothing written reaches a file: it is open read-only, or the entries
   // live in memory only.
   bool cannotSave() const { return cannotSave_; }
+  // Opens a database only to read it, never writing, creating or moving a file: one that cannot
+  // be read, or holds no preferences table, gives false (see lastError()) and an empty store in
+  // memory.
+  bool openForReading(const std::string& path);
   // Drops the current database and starts an empty one in memory.
   void openMemory();
   // The file in use; empty while in memory.
@@ -61,6 +65,17 @@ class PrefsStore {
   // writing the file meanwhile is neither stalled nor stalls it. Ended by commit().
   void beginRead();
 
+  // Checks the open database file and copies it whole into a new file at `path` (SQLite's online
+  // backup), a single file with no journal beside it. False, with lastError(), when the store is
+  // in memory, fails its check or the copy cannot be made; a file begun at `path` is removed.
+  bool backupTo(const std::string& path);
+
+  // The first free name PATH.LABEL-<n>, n from 1; empty when none can be probed.
+  static std::string freeAsideName(const std::string& path, const std::string& label);
+  // Moves a database file that no one has open to another name, its journal files with it.
+  // False and *error when a rename failed.
+  static bool moveFiles(const std::string& from, const std::string& to, std::string* error);
+
   // Tests cut a move aside short here: `step` files of the damaged copy have just been moved.
   static void (*afterMoveStep)(int step);
 
@@ -72,7 +87,6 @@ class PrefsStore {
   bool prepare();
   void close();
   bool adopt(sqlite3* db, const std::string& path);
-  bool moveAside(const std::string& path, const std::string& to);
   void beginBatch(bool read);
   bool write(std::string_view key, Kind kind, const void* value);
   // The entry's statement with its row ready, or nullptr when absent or of another kind.

@@ -9,52 +9,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/ZurbikeProcess.h"
 #include "platform/PrefsStore.h"
 
 namespace {
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const std::filesystem::path& p) {
-  std::ifstream f(p);
-  std::stringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-class ExecutableTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zb_exe_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  // Runs zurbike with the arguments (shell words), the given standard input and an optional
-  // command in front (such as `env LANG=...`).
-  Outcome run(const std::string& args, const std::string& input = "",
-              const std::string& prefix = "") {
-    auto in = dir_ / "stdin", out = dir_ / "stdout", err = dir_ / "stderr";
-    std::ofstream(in) << input;
-    std::string cmd = prefix + " '" + ZURBIKE_BINARY + "' " + args + " <'" + in.string() +
-                      "' >'" + out.string() + "' 2>'" + err.string() + "'";
-    int raw = std::system(cmd.c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = slurp(out);
-    r.err = slurp(err);
-    return r;
-  }
-  std::string data() const { return "--data-dir '" + (dir_ / "data").string() + "'"; }
-
-  std::filesystem::path dir_;
-};
+using zb::testing::Outcome;
+using ExecutableTest = zb::testing::ZurbikeProcess;
 
 TEST_F(ExecutableTest, HelpAndBadOptions) {
   Outcome help = run("--help");
