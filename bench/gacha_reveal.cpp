@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -12,10 +11,9 @@
 
 #include <unistd.h>
 
+#include "SoftwareCanvas.h"
 #include "app/GameSession.h"
 #include "engine/DrawList.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/Renderer.h"
 #include "progress/GachaBG.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -45,36 +43,21 @@ void BM_ElevenDrawRevealFrame(benchmark::State& state) {
       GameVar.GEM = 2000000000;
       hub->gachapop();
       draw->gacha_3();
-      SDL_Surface* surface =
-          SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-      SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-      zb::sdl::FontLibrary fonts;
-      {
-        zb::sdl::Renderer renderer(target, fonts, scene.assetDir() + "/art");
-        const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
-        zb::DrawList list;
+      zb::bench::SoftwareCanvas canvas(scene.assetDir() + "/art");
+      zb::DrawList list;
+      scene.buildDrawList(list);
+      canvas.draw(list);  // the first frame rasterises the art
+      std::vector<double> ms;
+      for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!draw->Revealing()) draw->gacha_2_2_re();
+        scene.step(1.0f / 60);
         scene.buildDrawList(list);
-        renderer.draw(list, box);  // the first frame rasterises the art
-        std::vector<double> ms;
-        for (auto _ : state) {
-          const auto start = std::chrono::steady_clock::now();
-          if (!draw->Revealing()) draw->gacha_2_2_re();
-          scene.step(1.0f / 60);
-          scene.buildDrawList(list);
-          renderer.draw(list, box);
-          SDL_RenderFlush(target);
-          ms.push_back(std::chrono::duration<double, std::milli>(
-                           std::chrono::steady_clock::now() - start)
-                           .count());
-        }
-        if (!ms.empty()) {
-          std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-          state.counters["median_ms"] = ms[ms.size() / 2];
-        }
-        state.counters["commands"] = static_cast<double>(list.commands.size());
+        canvas.draw(list);
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
       }
-      SDL_DestroyRenderer(target);
-      SDL_FreeSurface(surface);
+      state.counters["median_ms"] = zb::bench::percentile(ms, 0.5);
+      state.counters["commands"] = static_cast<double>(list.commands.size());
     }
   }
   std::filesystem::remove_all(dir);

@@ -8,13 +8,12 @@
 
 #include <unistd.h>
 
+#include "SoftwareCanvas.h"
 #include "ads/AdsManager.h"
 #include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/Renderer.h"
 #include "platform/HouseAds.h"
 
 namespace {
@@ -41,25 +40,16 @@ void BM_FrameWithVideoOverlay(benchmark::State& state) {
       ads->RequestRewardedVideo(1);
       session.step(1.0f / 60);
       if (!house->overlay || !house->overlay->activeInHierarchy()) state.SkipWithError("no video shown");
-      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-      SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-      zb::sdl::FontLibrary fonts;
-      {
-        zb::sdl::Renderer renderer(target, fonts, scene.assetDir() + "/art");
-        const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
-        zb::DrawList list;
+      zb::bench::SoftwareCanvas canvas(scene.assetDir() + "/art");
+      zb::DrawList list;
+      scene.buildDrawList(list);
+      canvas.draw(list);  // the first frame rasterises the art
+      for (auto _ : state) {
+        session.step(1.0f / 60);
         scene.buildDrawList(list);
-        renderer.draw(list, box);  // the first frame rasterises the art
-        for (auto _ : state) {
-          session.step(1.0f / 60);
-          scene.buildDrawList(list);
-          renderer.draw(list, box);
-          SDL_RenderFlush(target);
-        }
-        state.counters["commands"] = static_cast<double>(list.commands.size());
+        canvas.draw(list);
       }
-      SDL_DestroyRenderer(target);
-      SDL_FreeSurface(surface);
+      state.counters["commands"] = static_cast<double>(list.commands.size());
     }
   }
   std::filesystem::remove_all(dir);

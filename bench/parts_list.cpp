@@ -9,12 +9,11 @@
 
 #include <unistd.h>
 
+#include "SoftwareCanvas.h"
 #include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "engine/ScrollList.h"
 #include "engine/SceneObject.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/Renderer.h"
 #include "progress/TekbePop.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -70,32 +69,23 @@ void BM_PartsListScrollingFrame(benchmark::State& state) {
   if (!open.list()) return state.SkipWithError("no parts list in the game scene");
   zb::ScrollList* scroll = open.list()->gameObject().GetComponentInChildren<zb::ScrollList>(true);
   if (!scroll) return state.SkipWithError("the parts list does not scroll");
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-  {
-    zb::sdl::FontLibrary fonts;
-    zb::sdl::Renderer renderer(target, fonts, open.session().scene().assetDir() + "/art");
-    const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
-    zb::DrawList draw;
-    // Every row once in view first, so its art and words are rasterised before timing.
-    for (float at = 0; at <= scroll->maxScroll(); at += 300) {
-      scroll->ScrollTo(at);
-      open.session().scene().buildDrawList(draw);
-      renderer.draw(draw, box);
-    }
-    float at = 0, step = 37;  // a steady drag, back and forth over the whole list
-    for (auto _ : state) {
-      at += step;
-      if (at < 0 || at > scroll->maxScroll()) step = -step;
-      scroll->ScrollTo(at);
-      open.session().step(1.0f / 60);
-      open.session().scene().buildDrawList(draw);
-      renderer.draw(draw, box);
-      SDL_RenderFlush(target);
-    }
+  zb::bench::SoftwareCanvas canvas(open.session().scene().assetDir() + "/art");
+  zb::DrawList draw;
+  // Every row once in view first, so its art and words are rasterised before timing.
+  for (float at = 0; at <= scroll->maxScroll(); at += 300) {
+    scroll->ScrollTo(at);
+    open.session().scene().buildDrawList(draw);
+    canvas.draw(draw);
   }
-  SDL_DestroyRenderer(target);
-  SDL_FreeSurface(surface);
+  float at = 0, step = 37;  // a steady drag, back and forth over the whole list
+  for (auto _ : state) {
+    at += step;
+    if (at < 0 || at > scroll->maxScroll()) step = -step;
+    scroll->ScrollTo(at);
+    open.session().step(1.0f / 60);
+    open.session().scene().buildDrawList(draw);
+    canvas.draw(draw);
+  }
 }
 BENCHMARK(BM_PartsListScrollingFrame)
     ->Unit(benchmark::kMillisecond)

@@ -1,21 +1,35 @@
-// Rendering one frame of the game scene offscreen: the draw list built from the real scene and
-// drawn by the software renderer into a 720x1280 canvas, art and words already rasterised.
-#include <SDL.h>
+// The riding yard drawn by the software renderer at 720x1280, a few seconds into a ride (the hero
+// pedalling, the tyres turning; a new player's bike and one with sixteen parts), beside a baseline drawn in the same run from the same frames:
+// every picture at its place and size but upright, so the ratio shows what turning costs.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "SoftwareCanvas.h"
 #include "app/GameSession.h"
-#include "engine/DrawList.h"
-#include "engine/sdl/FontLibrary.h"
-#include "engine/sdl/Renderer.h"
+#include "engine/Input.h"
+#include "state/GameVar.h"
 
 namespace {
 
-void BM_RenderGameFrameOffscreen(benchmark::State& state) {
+// The same frame with every picture standing upright, each kept at its own size, place and mirroring.
+zb::DrawList upright(const zb::DrawList& list) {
+  zb::DrawList out = list;
+  for (zb::DrawCommand& cmd : out.commands) {
+    if (cmd.kind != zb::DrawCommand::Kind::Sprite) continue;
+    zb::Affine2& m = cmd.sprite.toScreen;
+    const float sx = m.scaleX() * (m.determinant() > 0 ? -1.0f : 1.0f), sy = m.scaleY();
+    m = {sx, 0, 0, -sy, m.tx, m.ty};
+  }
+  return out;
+}
+
+void BM_RenderRidingFrame(benchmark::State& state) {
   const auto dir = std::filesystem::temp_directory_path() / ("zb-bench-render-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   zb::Options options;
@@ -23,36 +37,62 @@ void BM_RenderGameFrameOffscreen(benchmark::State& state) {
   options.dataDir = dir.string();
   options.seed = 1;
   options.lang = "kor";
+  GameVar = GameVarRecord{};  // a new player's yard, whatever ran before
   {
     zb::GameSession session(options);
     session.startConsole();
+    GameVar.GAME_FIRST_NOTICE = true;  // past the opening talk
+    GameVar.REMOVE_ADS = true;
+    GameVar.bupum_index = static_cast<int>(state.range(0));  // the parts on the bike: more lean the rider forward
+    session.restart();
+    long frame = 0;
+    // Taps about eight times a second on the road: a steady ride.
+    auto ride = [&] {
+      if (frame % 7 == 0) session.scene().input().press(1, {360, 900});
+      if (frame % 7 == 1) session.scene().input().release(1, {360, 900});
+      ++frame;
+      session.step(1.0f / 60);
+    };
+    for (int i = 0; i < 5 * 60; ++i) ride();
     if (!session.lastError().empty()) {
       static std::string why;
       why = session.lastError();
       state.SkipWithError(why.c_str());
     } else {
-      SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
-      SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
-      zb::sdl::FontLibrary fonts;
-      {
-        zb::sdl::Renderer renderer(target, fonts, session.scene().assetDir() + "/art");
-        const zb::sdl::Letterbox box = zb::sdl::Letterbox::fit(720, 1280);
-        zb::DrawList list;
+      zb::bench::SoftwareCanvas canvas(session.scene().assetDir() + "/art");
+      zb::DrawList list;
+      // A second of frames first, so every turn and size the ride shows has been drawn once.
+      for (int i = 0; i < 60; ++i) {
+        ride();
         session.scene().buildDrawList(list);
-        renderer.draw(list, box);  // the first frame rasterises the art
-        for (auto _ : state) {
-          session.scene().buildDrawList(list);
-          renderer.draw(list, box);
-          SDL_RenderFlush(target);
-        }
-        state.counters["commands"] = static_cast<double>(list.commands.size());
+        canvas.draw(list);
+        canvas.draw(upright(list));
       }
-      SDL_DestroyRenderer(target);
-      SDL_FreeSurface(surface);
+      std::vector<double> riding, blits;
+      for (auto _ : state) {
+        ride();
+        session.scene().buildDrawList(list);
+        const zb::DrawList still = upright(list);
+        riding.push_back(canvas.draw(list));
+        blits.push_back(canvas.draw(still));
+        state.SetIterationTime(riding.back() / 1000);
+      }
+      const double median = zb::bench::percentile(riding, 0.5), baseline = zb::bench::percentile(blits, 0.5);
+      state.counters["riding_ms"] = median;
+      state.counters["riding_p90_ms"] = zb::bench::percentile(riding, 0.9);
+      state.counters["upright_ms"] = baseline;
+      state.counters["ratio_to_blits"] = baseline > 0 ? median / baseline : 0;
+      state.counters["commands"] = static_cast<double>(list.commands.size());
     }
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_RenderGameFrameOffscreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderRidingFrame)
+    ->ArgName("parts")
+    ->Arg(0)
+    ->Arg(16)
+    ->UseManualTime()
+    ->Iterations(600)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
