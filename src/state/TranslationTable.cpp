@@ -80,7 +80,7 @@ constexpr TranslationRow kRows[] = {
     {"그만달림", "Stop", "やめる"},
     {"더달림", "Keep Riding", "もっと走る"},
     {"도전", "Go", "挑戦"},
-    {"덕봉식당", "Deokbong\nDiner", "ドクボン食堂"},
+    {"덕봉식당", "Deokbong Diner", "ドクボン食堂"},
     {"스프린트 모드가 끝나면, 도전하세요", "Try again when sprint mode ends", "スプリントモードが終わってから挑戦してください"},
     {"전차가 완전히 멈춘후에, 도전하세요", "Stop the bike completely, then try", "自転車が完全に止まってから挑戦してください"},
     {"택배를 수령한후에, 도전하세요", "Pick up your parcel, then try", "宅配便を受け取ってから挑戦してください"},

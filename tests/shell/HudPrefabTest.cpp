@@ -434,6 +434,11 @@ TEST_F(HudPrefabTest, InTheGameSceneTheHubFindsTheObjectsItTalksTo) {
   EXPECT_FLOAT_EQ(hub->aDeokki->transform().localPosition.y, 1157) << "the talk's first position";
   EXPECT_TRUE(Shown(hub->TalkBox));
   EXPECT_FALSE(Shown(hub->Canvas_obj));
+  // The shop sign stands in the yard's scenery, not on the HUD the talk hides.
+  ASSERT_NE(hub->mart_txt, nullptr);
+  EXPECT_EQ(hub->mart_txt->text, "덕봉식당");
+  EXPECT_TRUE(hub->mart_txt->gameObject().activeInHierarchy());
+  EXPECT_FALSE(hub->mart_txt->gameObject().isDescendantOf(hub->gameObject()));
 }
 
 }  // namespace
