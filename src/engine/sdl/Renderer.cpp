@@ -139,19 +139,41 @@ bool Renderer::copyRotated(SDL_Texture* texture, const Affine2& m, Vec2 size, bo
   return ok;
 }
 
+namespace {
+int pixelsAt(float size, float k) { return std::max(1, static_cast<int>(std::lround(size * k))); }
+}  // namespace
+
+std::vector<PlacedRun> Renderer::placeText(const TextDraw& t, const Affine2& m) {
+  const float k = unitScale(m);
+  if (!(k > 0)) return {};
+  const MeasureText measure = [&](std::string_view text, float size) {
+    const Vec2 px = words_.measure(text, pixelsAt(size, k));
+    return Vec2{px.x / k, px.y / k};
+  };
+  return t.box.x > 0 && t.box.y > 0 ? layoutFitted(t.lines, t.size, t.minSize, t.align, t.box, measure)
+                                     : layoutText(t.lines, t.size, t.align, t.width, measure);
+}
+
+Rect Renderer::textBounds(const TextDraw& t) {
+  Rect bounds;
+  bool first = true;
+  for (const PlacedRun& run : placeText(t, t.toScreen)) {
+    const Vec2 far{run.topLeft.x + run.extent.x, run.topLeft.y - run.extent.y};
+    for (const Vec2 corner : {run.topLeft, far, Vec2{run.topLeft.x, far.y}, Vec2{far.x, run.topLeft.y}}) {
+      const Vec2 p = t.toScreen.apply(corner);
+      bounds = first ? Rect{p.x, p.y, 0, 0} : unite(bounds, Rect{p.x, p.y, 0, 0});
+      first = false;
+    }
+  }
+  return bounds;
+}
+
 void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {
   const Affine2 m = canvasToOutput * t.toScreen;
   const float k = unitScale(m);
   if (!(k > 0)) return;
-  auto pixels = [k](float size) { return std::max(1, static_cast<int>(std::lround(size * k))); };
-  const MeasureText measure = [&](std::string_view text, float size) {
-    const Vec2 px = words_.measure(text, pixels(size));
-    return Vec2{px.x / k, px.y / k};
-  };
-  const auto placed = t.box.x > 0 && t.box.y > 0
-                          ? layoutFitted(t.lines, t.size, t.minSize, t.align, t.box, measure)
-                          : layoutText(t.lines, t.size, t.align, t.width, measure);
-  for (const PlacedRun& run : placed) {
+  auto pixels = [k](float size) { return pixelsAt(size, k); };
+  for (const PlacedRun& run : placeText(t, m)) {
     if (run.color.a <= 0) continue;
     Vec2 px;
     SDL_Texture* texture = words_.texture(run.text, pixels(run.size), run.color, px);

@@ -10,6 +10,7 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/SpriteGeometry.h"
 #include "engine/sdl/SvgTextures.h"
+#include "engine/sdl/TextLayout.h"
 #include "engine/sdl/TextTextures.h"
 
 struct SDL_Renderer;
@@ -28,6 +29,10 @@ class Renderer {
   // Does not present.
   void draw(const DrawList& list, const Letterbox& box);
 
+  // Where a label's words land on the canvas (pixels, y down) as draw lays them out: the box
+  // around every run, so a check can hold a caption against its plate.
+  Rect textBounds(const TextDraw& text);
+
  private:
   // The sprite's size in its object's units, the scale its art is drawn at and the part of its
   // picture inside the viewport; false: nothing to draw.
@@ -35,6 +40,8 @@ class Renderer {
                    float& scale, Rect& visible);
   void drawSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
   void drawText(const TextDraw& text, const Affine2& canvasToOutput);
+  // The label's runs in its own units, measured at the pixel sizes `m` draws them at.
+  std::vector<PlacedRun> placeText(const TextDraw& text, const Affine2& m);
   // A whole picture only turned, scaled or mirrored, drawn as one turned copy; false when the
   // transform is upright or skewed (the triangles draw those).
   bool copyRotated(SDL_Texture* texture, const Affine2& m, Vec2 size, bool flipX, Color color);
