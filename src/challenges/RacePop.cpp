@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "challenges/ChallengeEntry.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Image.h"
 #include "engine/Label.h"
@@ -161,10 +162,7 @@ void RacePop::Refuse(const char* text) {
 }
 
 void RacePop::enter_race(int order) {
-  if (aTouchManager && aTouchManager->SPRINT_TIME) return Refuse("스프린트 모드가 끝나면, 도전하세요");
-  if (aTouchManager && !aTouchManager->STOP) return Refuse("전차가 완전히 멈춘후에, 도전하세요");
-  if (GameVar.AUTO) return Refuse("전차가 완전히 멈춘후에, 도전하세요");
-  if (GameVar.TEKBE_SHOW) return Refuse("택배를 수령한후에, 도전하세요");
+  if (const char* refusal = ChallengeRefusal(aTouchManager)) return Refuse(refusal);
   if (order < 1 || order > 6) return;
   if (!Open(order)) return Refuse("조건을 충족시켜야 입장가능합니다");
   if (!aUIManager) return;

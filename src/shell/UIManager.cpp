@@ -6,6 +6,7 @@
 #include "BuildSettings.h"
 #include "ads/AdsManager.h"
 #include "ads/InterstitialRule.h"
+#include "challenges/ChallengeEntry.h"
 #include "challenges/PvpCoolDown.h"
 #include "challenges/RaceDressing.h"
 #include "engine/ComponentRegistry.h"
@@ -311,7 +312,7 @@ void UIManager::SetTranslate_UI() {
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
   // The placeholder panels carry their button's caption as a title; a finished panel has none.
   const std::pair<zb::SceneObject*, const char*> titles[] = {
-      {SpeedFightPop, "속도전"}, {PowerRacePop, "파워전"}, {AdsPop, "광고"},
+      {PowerRacePop, "파워전"}, {AdsPop, "광고"},
   };
   for (const auto& [popup, key] : titles) {
     zb::SceneObject* title = popup ? popup->child("title_txt") : nullptr;
@@ -544,15 +545,8 @@ void UIManager::pvppop() {
     PlaySound("alam");
     return;
   }
-  const char* refusal = nullptr;
-  if (aTouchManager && aTouchManager->SPRINT_TIME)
-    refusal = "스프린트 모드가 끝나면, 도전하세요";
-  else if ((aTouchManager && !aTouchManager->STOP) || GameVar.AUTO)
-    refusal = "전차가 완전히 멈춘후에, 도전하세요";
-  else if (GameVar.TEKBE_SHOW)
-    refusal = "택배를 수령한후에, 도전하세요";
-  else if (GameVar.ZUR_SPEED_LV < 200)
-    refusal = "스피드 Lv.200 이상 필요";
+  const char* refusal = ChallengeRefusal(aTouchManager);
+  if (!refusal && GameVar.ZUR_SPEED_LV < 200) refusal = "스피드 Lv.200 이상 필요";
   if (refusal) {
     ShowMessage(2, GameVar.Translate(refusal));
     return;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AudioSource.h"
+
 #include "PlaceFixture.h"
 
 namespace placetest {
@@ -70,6 +72,41 @@ TEST_F(PlaceTest, EachPlaceSwapsTheSceneAndItsHudAndComesHome) {
       EXPECT_TRUE(Shown(home)) << home->path();
     EXPECT_EQ(GameVar.zur_speed_gage_amount.isZero(), c.lapEmptied) << "the lap gauge";
     EXPECT_FALSE(GameVar.TOUCH_STOP);
+    TearDown();
+  }
+}
+
+TEST_F(PlaceTest, APlacesMusicPlaysOnEveryRunAndStopsAtItsResult) {
+  struct Case {
+    const char* enter;
+    zb::SceneObject* UIManager::*cam;
+  } cases[] = {{"Enter_Speed_Place", &UIManager::speed_cam_obj},
+               {"Enter_Power_Place", &UIManager::power_cam_obj}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.enter);
+    SetUp();
+    audio.tracksVoices = true;
+    GameVar.select_checklimit_index = GameVar.select_power_index = 2;
+    Build();
+    auto* music = (hub->*c.cam)->GetComponent<zb::AudioSource>();
+    ASSERT_NE(music, nullptr);
+    for (int run = 1; run <= 3; ++run) {
+      SCOPED_TRACE(run);
+      EnterAndGo(c.enter);
+      EXPECT_TRUE(music->isPlaying());
+      if (run == 2) {
+        hub->give_up();
+        EXPECT_FALSE(music->isPlaying()) << "a result stops it";
+        Wait(3.1);
+      } else {
+        GameVar.zur_speed_big_total = BigAmount::parseOr("1000000000000000000000000000000000000000", 0);
+        hub->call(c.enter == std::string("Enter_Speed_Place") ? "Speed_checkDistance" : "Power_checkDistance");
+        EXPECT_FALSE(music->isPlaying()) << "a result stops it";
+        Wait(2.1);
+        hub->GetReward();
+      }
+      ASSERT_EQ(GameVar.place, "madang");
+    }
     TearDown();
   }
 }

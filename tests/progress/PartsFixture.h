@@ -45,9 +45,7 @@ class PartsTest : public upgradetest::UpgradeTest {
   // The visible, uncovered button bound to `op` of class `cls` with `arg`; nullptr if none.
   zb::SceneObject* Reachable(const std::string& cls, const std::string& op,
                              const std::string& arg) {
-    for (zb::Button* b : scene.findButtons(cls, op, std::string_view(arg)))
-      if (scene.isFrontMostAtCentre(b->gameObject())) return &b->gameObject();
-    return nullptr;
+    return zbtest::ReachableButton(scene, cls, op, arg);
   }
   // A click on that button, as a finger would; fails the test when it is not reachable.
   void PressWith(const std::string& cls, const std::string& op, const std::string& arg) {

@@ -131,7 +131,7 @@ TEST_F(HudPrefabTest, PlaceholderPanelsAreTitledInTheLanguageOnOneLine) {
   GameVar.lan = "eng";
   Build();
   const std::pair<zb::SceneObject* UIManager::*, const char*> panels[] = {
-      {&UIManager::SpeedFightPop, "Speed Race"},
+      {&UIManager::PowerRacePop, "Power Pull"},
   };
   for (const auto& [field, title] : panels) {
     zb::SceneObject* panel = hub->*field;

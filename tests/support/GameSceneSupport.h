@@ -2,10 +2,12 @@
 // building a scene file the way the game loads one (hooks run once the whole file is built).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/AudioBackend.h"
+#include "engine/Button.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneObject.h"
@@ -15,16 +17,30 @@ namespace zbtest {
 class RecordingAudio final : public zb::AudioBackend {
  public:
   std::vector<std::string> played;
+  // With tracksVoices a voice plays from its start until it is stopped (music never ends);
+  // without, every voice has ended by the time anyone asks.
+  bool tracksVoices = false;
+  std::set<Voice> live;
   Voice play(const std::string& sound, float, float, bool) override {
     played.push_back(sound);
+    live.insert(static_cast<Voice>(played.size()));
     return static_cast<Voice>(played.size());
   }
-  void stop(Voice) override {}
-  bool isPlaying(Voice) const override { return false; }
+  void stop(Voice v) override { live.erase(v); }
+  bool isPlaying(Voice v) const override { return tracksVoices && live.count(v) > 0; }
   void setPitch(Voice, float) override {}
   void setVolume(Voice, float) override {}
   void setMusicVolumeDb(float) override {}
 };
+
+// The visible, uncovered button bound to `op` (and `arg`) on a component of class `cls`, as a
+// finger could press it now; nullptr when there is none.
+inline zb::SceneObject* ReachableButton(const zb::Scene& scene, const std::string& cls,
+                                        const std::string& op, const std::string& arg) {
+  for (zb::Button* b : scene.findButtons(cls, op, std::string_view(arg)))
+    if (scene.isFrontMostAtCentre(b->gameObject())) return &b->gameObject();
+  return nullptr;
+}
 
 // False with *error when the file does not build; nothing is added then.
 inline bool buildAndWake(zb::Scene& scene, const std::string& file, std::string* error) {

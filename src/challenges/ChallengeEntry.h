@@ -1,0 +1,9 @@
+// Whether the hero may set off into a challenge now. Every entry popup asks the same four
+// questions in the same order: still sprinting, still rolling, riding on auto-run, a parcel
+// waiting to be picked up. The first that holds is the refusal the player is shown.
+#pragma once
+
+class TouchManager;
+
+// The Korean text of the refusal, untranslated; nullptr when the hero may go.
+const char* ChallengeRefusal(const TouchManager* touch);
