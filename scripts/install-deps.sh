@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libgmp-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev
+  libgmp-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev zlib1g-dev
   nlohmann-json3-dev libcpp-httplib-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
   clang libclang-rt-dev

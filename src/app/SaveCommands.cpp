@@ -1,8 +1,18 @@
 #include "app/SaveCommands.h"
 
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 
+#include "platform/DeviceClock.h"
+#include "platform/PrefsStore.h"
+#include "state/GameVar.h"
 #include "state/SaveBackups.h"
+#include "state/SaveCode.h"
+#include "state/SaveCodeImport.h"
+#include "state/TaggedPrefs.h"
 
 namespace zb {
 
@@ -32,11 +42,86 @@ int restoreBackup(const Options& o, std::ostream& out, std::ostream& err) {
   return done ? 0 : 1;
 }
 
+std::string storePath(const Options& o) {
+  return (std::filesystem::path(o.dataDir) / "prefs.sqlite3").string();
+}
+
+std::string figures(const GameVarRecord& r) {
+  return "gold " + r.COIN.toString() + ", speed level " + r.ZUR_SPEED_LV.toString() + ", stage " +
+         std::to_string(r.checklimit_max_index);
+}
+
+int exportCode(const Options& o, std::ostream& out, std::ostream& err) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(storePath(o), ec)) {
+    err << "zurbike: no saved game in " << o.dataDir << "\n";
+    return 1;
+  }
+  // Read as the game loads it, without writing a byte of the data dir.
+  PrefsStore& store = Preferences();
+  if (!store.openForReading(storePath(o))) {
+    err << "zurbike: the saved game cannot be read: " << store.lastError() << "\n";
+    return 1;
+  }
+  Tagged().installKeys();
+  GameVar = GameVarRecord{};
+  GameVar.Load();
+  const std::string code = SaveCode::write(GameVar);
+  if (o.commandArgument.empty()) {
+    out << code << "\n";
+    return 0;
+  }
+  std::ofstream file(o.commandArgument, std::ios::binary | std::ios::trunc);
+  file << code << "\n";
+  file.close();
+  if (!file) {
+    err << "zurbike: cannot write the save code to " << o.commandArgument << "\n";
+    return 1;
+  }
+  out << "the save code (" << figures(GameVar) << ") is in " << o.commandArgument << "\n";
+  return 0;
+}
+
+int importCode(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::string text;
+  if (o.commandArgument == "-") {
+    text.assign(std::istreambuf_iterator<char>(in), {});
+  } else {
+    std::error_code ec;
+    std::ifstream file(o.commandArgument, std::ios::binary);
+    if (std::filesystem::is_directory(o.commandArgument, ec) || !file) {
+      err << "zurbike: cannot read the save code file " << o.commandArgument << "\n";
+      return 2;
+    }
+    text.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  std::string reason;
+  const auto record = SaveCode::read(text, &reason);
+  if (!record) {
+    err << "zurbike: the save code is refused: " << reason << "; nothing was changed\n";
+    return 1;
+  }
+  openPreferences(o.dataDir);
+  Tagged().installKeys();
+  const DeviceTime now = o.deviceTime.value_or(machineDeviceTime());
+  std::string message;
+  const bool done = importSavedGame(*record, now.utcSeconds + now.utcOffsetSeconds, &message);
+  if (!done) {
+    err << "zurbike: " << message << "\n";
+    return 1;
+  }
+  out << "imported the save code (" << figures(*record) << "); " << message << "\n";
+  return 0;
+}
+
 }  // namespace
 
 int runSaveCommand(const Options& o, std::istream& in, std::ostream& out, std::ostream& err) {
-  (void)in;
   switch (o.face) {
+    case Face::Export:
+      return exportCode(o, out, err);
+    case Face::Import:
+      return importCode(o, in, out, err);
     case Face::Backups:
       return listBackups(o, out);
     case Face::Restore:

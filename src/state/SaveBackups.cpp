@@ -116,9 +116,18 @@ std::vector<std::string> SaveBackups::names() const {
   return out;
 }
 
-std::optional<std::string> SaveBackups::take(PrefsStore& store, double localSeconds,
+std::optional<std::string> SaveBackups::take(const std::string& storePath, double localSeconds,
                                              std::string* error) {
   std::error_code ec;
+  if (!fs::is_regular_file(storePath, ec)) {
+    if (error) *error = "no saved game at " + storePath;
+    return std::nullopt;
+  }
+  PrefsStore store;
+  if (!store.openForReading(storePath)) {
+    if (error) *error = "the saved game failed its check: " + store.lastError();
+    return std::nullopt;
+  }
   fs::create_directories(folder_, ec);
   if (ec) {
     if (error) *error = "cannot make " + folder_ + ": " + ec.message();

@@ -16,8 +16,6 @@
 
 namespace zb {
 
-class PrefsStore;
-
 class SaveBackups {
  public:
   static constexpr int kNewestKept = 10;
@@ -28,9 +26,11 @@ class SaveBackups {
 
   const std::string& folder() const { return folder_; }
 
-  // A backup of the open store taken at the device's local time `localSeconds`, then the
-  // rotation. Its file name, or nullopt and *error.
-  std::optional<std::string> take(PrefsStore& store, double localSeconds, std::string* error);
+  // A backup of the store file at `storePath`, read through a connection of its own, taken at
+  // the device's local time `localSeconds`; then the rotation. Its file name, or nullopt and
+  // *error. Safe beside the game's own connection as long as no write of the file is under way.
+  std::optional<std::string> take(const std::string& storePath, double localSeconds,
+                                  std::string* error);
   // Removes every backup the rule does not keep at local time `localSeconds`.
   void prune(double localSeconds);
 

@@ -9,7 +9,6 @@
 #include "app/ZurbikeProcess.h"
 #include "platform/DataDirLock.h"
 #include "platform/DeviceClock.h"
-#include "platform/PrefsStore.h"
 #include "state/SaveBackups.h"
 
 namespace {
@@ -32,11 +31,9 @@ class SaveCommands : public zb::testing::ZurbikeProcess {
   }
   // A backup of the store as it is now, as the game takes them.
   std::string backUp(const char* localTime) {
-    zb::PrefsStore store;
-    EXPECT_TRUE(store.openFile(dataPath() + "/prefs.sqlite3")) << store.lastError();
     std::string error;
     auto name = zb::SaveBackups(dataPath()).take(
-        store, zb::parseDeviceTime(localTime)->utcSeconds, &error);
+        dataPath() + "/prefs.sqlite3", zb::parseDeviceTime(localTime)->utcSeconds, &error);
     EXPECT_TRUE(name) << error;
     return name ? name->substr(0, name->size() - 8) : "";
   }
@@ -80,6 +77,64 @@ TEST_F(SaveCommands, EveryCommandOnTheSaveIsRefusedWhileAGameRunsOnTheDataDir) {
     EXPECT_EQ(r.out, "") << args;
   }
   EXPECT_FALSE(fs::exists(dataPath() + "/prefs.sqlite3.replaced-1"));
+}
+
+TEST_F(SaveCommands, AnExportedGameImportedOnAFreshDataDirIsTheSameGame) {
+  const std::string gold(320, '8');
+  Outcome played = run("console " + data() + " --seed 1 --lang eng",
+                       "set GameVar.COIN " + gold + "\nset GameVar.ZUR_SPEED_LV " + gold +
+                           "7\nset GameVar.GEM 31\nset GameVar.base_speed 1.081\n"
+                           "set GameVar.bupum_level[39] 4\nset GameVar.TUTO true\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  Outcome exported = run("export " + data());
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  ASSERT_EQ(exported.out.back(), '\n');
+  EXPECT_EQ(exported.out.find('\n'), exported.out.size() - 1) << "one line";
+  const std::string file = (dir_ / "game.code").string();
+  Outcome toFile = run("export '" + file + "' " + data());
+  EXPECT_EQ(toFile.status, 0) << toFile.err;
+  EXPECT_EQ(slurp(file), exported.out);
+
+  const std::string fresh = "--data-dir '" + (dir_ / "fresh").string() + "'";
+  Outcome imported = run("import '" + file + "' " + fresh);
+  EXPECT_EQ(imported.status, 0) << imported.err;
+  EXPECT_NE(imported.out.find("there was no game before it"), std::string::npos) << imported.out;
+  EXPECT_EQ(run("export " + fresh).out, exported.out) << "the same record, key for key";
+  Outcome read = run("console " + fresh + " --seed 1 --lang eng",
+                     "get GameVar.COIN\nget GameVar.ZUR_SPEED_LV\nget GameVar.bupum_level[39]\n");
+  EXPECT_EQ(read.out, gold + "\n" + gold + "7\n4\n");
+
+  // Over a game that is there, from standard input: the old game is kept as a backup.
+  play(99);
+  Outcome over = run("import - " + data() + " --device-time '2026-12-24 09:30:00'", exported.out);
+  EXPECT_EQ(over.status, 0) << over.err;
+  EXPECT_NE(over.out.find("kept as backup 20261224-093000-000001"), std::string::npos) << over.out;
+  EXPECT_EQ(rubies(), "31\n");
+  EXPECT_EQ(run("restore 20261224-093000-000001 " + data()).status, 0);
+  EXPECT_EQ(rubies(), "99\n");
+}
+
+TEST_F(SaveCommands, ARefusedCodeSaysWhyAndChangesNothing) {
+  play(7);
+  const std::string store = dataPath() + "/prefs.sqlite3";
+  const std::string before = slurp(store);
+  const std::string code = run("export " + data()).out;
+  std::string flipped = code;
+  flipped[code.size() / 2] = code[code.size() / 2] == 'x' ? 'y' : 'x';
+  const struct {
+    std::string input, reason;
+  } cases[] = {{"", "is empty"}, {flipped, "damaged"}, {code.substr(0, code.size() / 2), "cut short"}};
+  for (const auto& c : cases) {
+    Outcome r = run("import - " + data(), c.input);
+    EXPECT_EQ(r.status, 1) << c.input;
+    EXPECT_NE(r.err.find("the save code is refused: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(slurp(store), before);
+  EXPECT_FALSE(fs::exists(dataPath() + "/backups"));
+  EXPECT_EQ(run("import '" + (dir_ / "none").string() + "' " + data()).status, 2);
+  EXPECT_EQ(run("export " + (std::string("--data-dir '") + (dir_ / "empty").string() + "'")).status, 1);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ class Backups : public ::testing::Test {
   std::string storePath() const { return data_.file("prefs.sqlite3"); }
   std::string take(const char* localTime) {
     std::string error;
-    auto name = backups_.take(store_, at(localTime), &error);
+    auto name = backups_.take(storePath(), at(localTime), &error);
     EXPECT_TRUE(name) << error;
     return name.value_or("");
   }
@@ -106,12 +106,11 @@ TEST_F(Backups, ADamagedOrMissingStoreIsNeverCopied) {
     std::fclose(f);
   }
   std::string error;
-  EXPECT_FALSE(backups_.take(store_, at("2026-12-24 11:00:00"), &error));
+  EXPECT_FALSE(backups_.take(storePath(), at("2026-12-24 11:00:00"), &error));
   EXPECT_NE(error.find("failed its check"), std::string::npos) << error;
 
-  PrefsStore memory;
-  EXPECT_FALSE(backups_.take(memory, at("2026-12-24 12:00:00"), &error));
-  EXPECT_NE(error.find("no saved game on disk"), std::string::npos) << error;
+  EXPECT_FALSE(backups_.take(data_.file("none.sqlite3"), at("2026-12-24 12:00:00"), &error));
+  EXPECT_NE(error.find("no saved game at"), std::string::npos) << error;
   EXPECT_EQ(backups_.names().size(), 1u) << "only the sound backup";
 }
 

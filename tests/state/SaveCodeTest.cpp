@@ -1,0 +1,120 @@
+// Save codes: a record goes through a code and comes back the same, big amounts of hundreds of
+// digits included; every kind of bad code is refused with the check that failed.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "state/GameVar.h"
+#include "state/SaveCode.h"
+#include "state/SavedKeys.h"
+
+namespace {
+
+using zb::SaveCode;
+using zb::SaveCodeEntry;
+
+// A record unlike the first one in every kind of field.
+GameVarRecord played() {
+  GameVarRecord r;
+  r.COIN = BigAmount::parseOr(std::string(350, '9'), 0);
+  r.ZUR_SPEED_LV = BigAmount::parseOr("-" + std::string(200, '4'), 0);
+  r.GEM = 2147483647;
+  r.ZUR_EXP_LV = -2147483647 - 1;
+  r.base_speed = 1.081f;
+  r.zur_exper = 3.4028235e38f;
+  r.speed_record[51] = 0.0007f;
+  r.bupum_level[39] = 12;
+  r.limit_force_unlock[32] = true;
+  r.TUTO = true;
+  r.lan = "jap";
+  r.checklimit_max_index = 51;
+  return r;
+}
+
+std::vector<SaveCodeEntry> with(std::vector<SaveCodeEntry> entries,
+                                const std::function<void(std::vector<SaveCodeEntry>&)>& change) {
+  change(entries);
+  return entries;
+}
+
+SaveCodeEntry& entry(std::vector<SaveCodeEntry>& entries, const std::string& key) {
+  for (auto& e : entries)
+    if (e.key == key) return e;
+  ADD_FAILURE() << "no entry " << key;
+  return entries.front();
+}
+
+TEST(SaveCode, ARecordComesBackTheSameThroughItsCode) {
+  const GameVarRecord original = played();
+  const std::string code = SaveCode::write(original);
+  EXPECT_EQ(code.find_first_not_of(
+                "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
+            std::string::npos)
+      << "one line of base64url";
+  std::string reason;
+  const auto back = SaveCode::read(" \n" + code + "\r\n", &reason);
+  ASSERT_TRUE(back) << reason;
+  EXPECT_EQ(SaveCode::entriesOf(*back), SaveCode::entriesOf(original));
+  EXPECT_EQ(back->COIN, original.COIN);
+  EXPECT_EQ(back->ZUR_SPEED_LV.toString().size(), 201u);
+  EXPECT_EQ(back->zur_exper, original.zur_exper);
+  EXPECT_EQ(SaveCode::entriesOf(*back).size(), zb::savedKeys().size());
+  EXPECT_EQ(SaveCode::write(*back), code) << "the same record gives the same code";
+}
+
+TEST(SaveCode, EveryBadCodeIsRefusedWithTheCheckThatFailed) {
+  const auto good = SaveCode::entriesOf(played());
+  const std::string code = SaveCode::write(played());
+  std::string flipped = code;
+  flipped[flipped.size() / 2] = flipped[flipped.size() / 2] == 'A' ? 'B' : 'A';
+  std::string edited;
+  ASSERT_TRUE(SaveCode::open(code, edited, nullptr));
+  edited.replace(edited.find(std::string(350, '9')), 1, "8");
+
+  struct Case {
+    const char* what;
+    std::string code;
+    const char* reason;
+  } cases[] = {
+      {"empty input", "", "is empty"},
+      {"blanks only", " \n\t", "is empty"},
+      {"a flipped character", flipped, "damaged"},
+      {"a truncated code", code.substr(0, code.size() * 2 / 3), "cut short"},
+      {"a character no code has", code.substr(0, 10) + "*" + code.substr(10), "character"},
+      {"not ours at all", SaveCode::seal("{\"hello\": 1}"), "not a zurbike save code"},
+      {"not even data", SaveCode::seal("COIN=5"), "not laid out"},
+      {"a wrong version", SaveCode::encode(2, good), "format version 2; this game reads version 1"},
+      {"edited by hand", SaveCode::seal(edited), "checksum"},
+      {"an unknown key",
+       SaveCode::encode(1, with(good, [](auto& e) { e.push_back({"COINS", "big", "5"}); })),
+       "unknown key: COINS"},
+      {"a key twice",
+       SaveCode::encode(1, with(good, [](auto& e) { e.push_back({"GEM", "int", "5"}); })),
+       "GEM twice"},
+      {"a key missing", SaveCode::encode(1, with(good, [](auto& e) { e.pop_back(); })), "lacks the key"},
+      {"a wrong kind",
+       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "COIN").kind = "int"; })),
+       "COIN holds a big value; the code says int"},
+      {"an int out of range",
+       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "GEM").value = "2147483648"; })),
+       "GEM is out of its kind's range"},
+      {"a float out of range",
+       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "base_speed").value = "1e39"; })),
+       "base_speed is out of its kind's range"},
+      {"a bool that is neither",
+       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "TUTO").value = "yes"; })),
+       "TUTO is out of its kind's range"},
+      {"a big amount with a letter",
+       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "COIN").value = "12e5"; })),
+       "COIN is out of its kind's range"},
+  };
+  for (const Case& c : cases) {
+    std::string reason;
+    EXPECT_FALSE(SaveCode::read(c.code, &reason)) << c.what;
+    EXPECT_NE(reason.find(c.reason), std::string::npos) << c.what << ": " << reason;
+  }
+}
+
+}  // namespace
