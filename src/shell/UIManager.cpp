@@ -310,16 +310,12 @@ void UIManager::SetTranslate_UI() {
       {fever_tap_txt, "터치!"}, {ready_txt, "준비"},       {go_txt, "출발!"},
   };
   for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
-  // The placeholder panels carry their button's caption as a title; a finished panel has none.
-  const std::pair<zb::SceneObject*, const char*> titles[] = {
-      {PowerRacePop, "파워전"}, {AdsPop, "광고"},
-  };
-  for (const auto& [popup, key] : titles) {
-    zb::SceneObject* title = popup ? popup->child("title_txt") : nullptr;
+  // The ads popup carries its button's caption as its title.
+  if (zb::SceneObject* title = AdsPop ? AdsPop->child("title_txt") : nullptr) {
     // A caption's line break fits a button; the wide title ribbon takes it on one line.
-    std::string text = GameVar.Translate(key);
+    std::string text = GameVar.Translate("광고");
     std::replace(text.begin(), text.end(), '\n', ' ');
-    SetLabel(title ? title->GetComponent<zb::Label>() : nullptr, text);
+    SetLabel(title->GetComponent<zb::Label>(), text);
   }
   // Each place HUD's give-up button.
   for (zb::SceneObject* place : {race_ui_obj, pvp_ui_obj, speed_ui_obj}) {

@@ -61,6 +61,19 @@ const std::vector<Named> kOperations = {
                     "restore_upgrade", "refreshinfo"}},
     // sound
     {"SoundManager", {"PlaySound"}},
+    // places, checkpoints, the speed and power challenges, results
+    {"UIManager", {"Enter_Speed_Place", "Enter_Power_Place", "Enter_Race_Place", "Enter_pvp_Place",
+                   "Enter_Madang_Place", "SpeedSetting", "PowerSetting", "RaceSetting", "PvpSetting",
+                   "Speed_Game_Start", "time_somo", "Show_giveup_btn", "Hide_giveup_btn", "give_up",
+                   "Speed_checkDistance", "Power_checkDistance", "Race_checkDistance",
+                   "pvp_checkDistance", "CheckIsNextLevel", "CheckIsNextPowerLevel",
+                   "StartSpeedCount", "speed_timer", "SpeedResult", "GetReward",
+                   "GetReward_3be_temp", "GetReward_3be", "Race_Over", "GetReward_pvp",
+                   "GetReward_3be_pvp_temp", "GetReward_3be_pvp", "CheckRecord", "CheckRecordPower",
+                   "speedpop", "x_speedpop", "powerpop", "x_powerpop"}},
+    {"CheckPointPop", {"RefreshInfo", "enter_speed"}},
+    {"PowerRacePop", {"RefreshInfo", "enter_power"}},
+    {"Success", {"show_btn"}},
 };
 
 const std::vector<Named> kFields = {
@@ -88,6 +101,17 @@ const std::vector<Named> kFields = {
                     "upgrade_3_price_txt", "upgrade_4_price_txt", "upgrade_5_price_txt",
                     "upgrade_1_price", "upgrade_2_price", "upgrade_3_price", "upgrade_4_price",
                     "upgrade_5_price", "PRESS", "float_limit"}},
+    {"UIManager", {"madang_obj", "cy_cup_obj", "madang_cam_obj", "madang_ui_obj", "speed_obj",
+                   "speed_cam_obj", "speed_ui_obj", "power_obj", "power_stuff_obj", "power_cam_obj",
+                   "race_obj", "race_cam_obj", "race_ui_obj", "racer_1_stage", "racer_6_stage",
+                   "pvp_char", "pvp_ui_obj", "Notice", "Result", "Back_dark", "distance_txt",
+                   "distance_race_txt", "distance_pvp_txt", "time_txt", "time_amount_img", "time_",
+                   "time_full", "time_gage_amount", "set_time_1", "speed_timer_txt",
+                   "speed_bg_audio", "SpeedFightPop", "PowerRacePop"}},
+    {"CheckPointPop", {"aTouchManager", "aUIManager", "title_txt", "scroll_t"}},
+    {"PowerRacePop", {"aTouchManager", "aUIManager", "title_txt", "name_txt", "zur_earn_txt",
+                      "zur_exp_txt", "zur_record_txt", "scroll_t"}},
+    {"PowerManager", {"dust_t"}},
 };
 
 class ReachabilityTest : public ::testing::Test {

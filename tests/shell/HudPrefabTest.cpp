@@ -127,16 +127,20 @@ TEST_F(HudPrefabTest, CaptionPlatesHoldEveryLineAndKeepTheirLowerEdge) {
   }
 }
 
-TEST_F(HudPrefabTest, PlaceholderPanelsAreTitledInTheLanguageOnOneLine) {
+TEST_F(HudPrefabTest, TheChallengeAndAdsPopupsAreTitledInTheLanguage) {
   GameVar.lan = "eng";
   Build();
   const std::pair<zb::SceneObject* UIManager::*, const char*> panels[] = {
-      {&UIManager::PowerRacePop, "Power Pull"},
+      {&UIManager::SpeedFightPop, "CheckPoint"},
+      {&UIManager::PowerRacePop, "Power Challenge"},
+      {&UIManager::AdsPop, "Ads"},
   };
   for (const auto& [field, title] : panels) {
     zb::SceneObject* panel = hub->*field;
     ASSERT_NE(panel, nullptr) << title;
+    panel->SetActive(true);
     EXPECT_EQ(TextOf(panel->child("title_txt")), title);
+    panel->SetActive(false);
   }
 }
 
