@@ -162,6 +162,12 @@ int runWindowApp(GameSession& session) {
     session.setAudio(&audio);
     setExternalLinkOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
     setClipboardWriter([](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+    setClipboardReader([] {
+      char* text = SDL_GetClipboardText();
+      std::string copy = text ? text : "";
+      SDL_free(text);
+      return copy;
+    });
 
     SoundKey sound;
     sound.restore(settings.muted);
@@ -206,6 +212,7 @@ int runWindowApp(GameSession& session) {
     listener.keepSettings();
     setExternalLinkOpener(nullptr);
     setClipboardWriter(nullptr);
+    setClipboardReader(nullptr);
     session.setAudio(nullptr);
   }
   SDL_Quit();

@@ -29,11 +29,21 @@ const zb::FieldList& AndroidManager::fields() const {
   lastLink.kind = zb::ValueKind::Text;
   lastLink.get = [](const void*, int) { return zb::lastExternalLink(); };
   lastLink.set = [](void*, int, std::string_view) { return false; };  // what was opened, not a setting
+  // The clipboard a script reads and fills, as a player copies and pastes.
+  zb::FieldInfo clipboard;
+  clipboard.name = "clipboard";
+  clipboard.kind = zb::ValueKind::Text;
+  clipboard.get = [](const void*, int) { return zb::clipboardText(); };
+  clipboard.set = [](void*, int, std::string_view s) {
+    zb::copyToClipboard(std::string(s));
+    return true;
+  };
   return zb::FieldTable<AndroidManager>()
                                         .add("androidLog", &AndroidManager::androidLog)
                                         .add("NetWorkAutoTime", &AndroidManager::NetWorkAutoTime)
                                         .addCustom(reachable)
                                         .addCustom(lastLink)
+                                        .addCustom(clipboard)
                                         .add("last_share", &AndroidManager::last_share)
                                         .add("toast_seconds", &AndroidManager::toast_seconds)
                                         .addRef("toast", &AndroidManager::toast)

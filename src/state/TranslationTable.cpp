@@ -299,6 +299,19 @@ constexpr TranslationRow kRows[] = {
     {"축하합니다!\n자전거 대마왕이 되어\n집으로 돌아왔어요!",
      "Congratulations!\nYou came home as\nthe Great Demon King of bikes!",
      "おめでとう！\n自転車の大魔王になって\n家に帰ってきたよ！"},
+    // Save codes in the settings popup: the two buttons, the question before a code is loaded,
+    // and what a refused or failed one says.
+    {"코드 복사", "Copy code", "コードコピー"},
+    {"코드 불러오기", "Load code", "コード読込"},
+    {"이 저장 코드의 게임으로 바꿀까요?\n지금 게임은 백업으로 남습니다.",
+     "Switch to the game in this save code?\nThe current game is kept as a backup.",
+     "このセーブコードのゲームに切り替えますか？\n今のゲームはバックアップに残ります。"},
+    {"골드", "Gold", "ゴールド"},
+    {"속도 레벨", "Speed level", "スピードレベル"},
+    {"불러오기", "Load", "読み込む"},
+    {"취소", "Cancel", "キャンセル"},
+    {"저장 코드를 읽을 수 없습니다", "The clipboard holds no usable save code", "使えるセーブコードがありません"},
+    {"불러오지 못했습니다", "The game could not be loaded", "読み込めませんでした"},
 };
 
 }  // namespace
