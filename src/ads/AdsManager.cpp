@@ -193,7 +193,10 @@ void AdsManager::GrantReward(int n, Source source) {
     if (n == 1) {
       int rubies = zb::rng().range(20, 70);
       GameVar.AddGem(rubies);
-      if (aUIManager) aUIManager->SetGem();
+      if (aUIManager) {
+        aUIManager->SetGem();
+        aUIManager->RubyBurst();
+      }
       SayGood(GameVar.Translate("루비 ") + std::to_string(rubies) + GameVar.Translate("개 획득"));
     } else {
       SayGood(GameVar.Translate(kSlotNews[n - 1]));

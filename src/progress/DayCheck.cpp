@@ -8,6 +8,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "platform/WebTime.h"
+#include "shell/CtrAddFunction.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 
@@ -73,8 +74,18 @@ void DayCheck::OnEnable() {
   SetCheck();
 }
 
+void DayCheck::ShowLoading(bool on) {
+  auto* sign = loading_obj ? loading_obj->GetComponent<CtrAddFunction>() : nullptr;
+  if (!sign) return;
+  if (on)
+    sign->Show();
+  else
+    sign->Hide();
+}
+
 zb::Routine DayCheck::WebChk() {
   INTERNET_LOADING = true;
+  ShowLoading(true);
   // Lives in this routine: stopping the routine drops the request.
   zb::WebTime request;
   request.Start(url);
@@ -92,6 +103,7 @@ zb::Routine DayCheck::WebChk() {
     AVAIL = false;
   }
   INTERNET_LOADING = false;
+  ShowLoading(false);
 }
 
 void DayCheck::SetCheck() {
@@ -121,16 +133,16 @@ void DayCheck::GetBosang(int s) {
   AVAIL = GameVar.CHECK_BOSANG_GET_DAY < datenum;
   const int rubies = RubiesOf(s);
   GameVar.AddGem(rubies);
-  if (aUIManager) aUIManager->SetGem();
+  if (aUIManager) {
+    aUIManager->SetGem();
+    aUIManager->RubyBurst();
+  }
   Say(1, GameVar.Translate("루비 ") + "+" + std::to_string(rubies));
 }
 
 void DayCheck::LateUpdate() {
-  if (loading_obj) {
-    loading_obj->SetActive(INTERNET_LOADING);
-    if (INTERNET_LOADING)
-      loading_obj->transform().localRotation += kLoadingSpin * scene().time().unscaledDeltaTime;
-  }
+  if (loading_obj && loading_obj->activeSelf())
+    loading_obj->transform().localRotation += kLoadingSpin * scene().time().unscaledDeltaTime;
   if (!glow_obj) return;
   const int next = GameVar.CHECK_BOSANG_GET_INDEX + 1;
   zb::SceneObject* cell = next <= kDays ? gameObject().Find("day_" + std::to_string(next)) : nullptr;

@@ -67,5 +67,7 @@ class DayCheck : public zb::Component {
 
  private:
   zb::Routine WebChk();
+  // The spinning sign under the calendar while the check runs.
+  void ShowLoading(bool on);
   void Say(int kind, const std::string& text);
 };

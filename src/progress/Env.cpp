@@ -218,7 +218,10 @@ void Env::Redeem(const std::string& code, int rubies) {
   store.setInt(code, 1);
   GameVar.Save();
   store.commit();
-  if (aUIManager) aUIManager->SetGem();
+  if (aUIManager) {
+    aUIManager->SetGem();
+    aUIManager->RubyBurst();
+  }
   Say(1, tr("루비 ") + "+" + std::to_string(rubies));
 }
 

@@ -10,6 +10,7 @@ ZB_REGISTER_COMPONENT(Line);
 ZB_REGISTER_COMPONENT(Rain);
 ZB_REGISTER_COMPONENT(Coin);
 ZB_REGISTER_COMPONENT(TeamDon);
+ZB_REGISTER_COMPONENT(CtrMoney);
 
 const zb::FieldList& SelfRemoving::fields() const {
   static const zb::FieldList list = zb::FieldTable<SelfRemoving>()

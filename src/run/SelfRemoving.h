@@ -1,5 +1,5 @@
 // Scenery and effects that remove themselves a while after they start: the arrow, the speed line,
-// the rain, the coin and the money bag. One mechanism with a lifetime; each keeps its own class
+// the rain, the coin, the money bag and the burst of rubies. One mechanism with a lifetime; each keeps its own class
 // name for the scene. The money bag also goes at once when something touches it.
 #pragma once
 
@@ -51,4 +51,11 @@ class TeamDon : public SelfRemoving {
  public:
   TeamDon() : SelfRemoving(2, true) {}
   const char* className() const override { return "TeamDon"; }
+};
+
+// The rubies that fly up from the ruby display when rubies are won.
+class CtrMoney : public SelfRemoving {
+ public:
+  CtrMoney() : SelfRemoving(2.5f, false) {}
+  const char* className() const override { return "CtrMoney"; }
 };

@@ -68,9 +68,10 @@ const zb::OpList& AndroidManager::ops() const {
   return list;
 }
 
-void AndroidManager::Say(zb::SceneObject* object, const std::string& text) {
-  if (!object) return;
-  if (auto* label = object->GetComponentInChildren<zb::Label>(true)) label->text = text;
+void AndroidManager::Say(zb::SceneObject& object, const std::string& text) {
+  // Shown first: a text goes only to a popup that is up.
+  object.SetActive(true);
+  scene().SendMessage(&object, "SetText", {text});
 }
 
 std::string AndroidManager::ShareText() {
@@ -97,8 +98,7 @@ void AndroidManager::isNetWorkTimeAuto_result(std::string result) { NetWorkAutoT
 
 void AndroidManager::showToast(std::string content) {
   if (!toast) return;
-  Say(toast, content);
-  toast->SetActive(true);
+  Say(*toast, content);
   toastLeft_ = toast_seconds;
 }
 
@@ -110,10 +110,9 @@ void AndroidManager::Update() {
 
 void AndroidManager::showDialog(std::string content) {
   if (!dialog) return;
-  Say(dialog, content);
+  Say(*dialog, content);
   if (zb::SceneObject* ok = dialog->Find("ok/txt"))
     if (auto* label = ok->GetComponent<zb::Label>()) label->text = GameVar.Translate("확인");
-  dialog->SetActive(true);
 }
 
 void AndroidManager::showDialogCustomOneButton(std::string content) { showDialog(std::move(content)); }

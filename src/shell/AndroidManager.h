@@ -43,7 +43,7 @@ class AndroidManager : public zb::Component {
 
  private:
   zb::Routine AnswerNextFrame();
-  static void Say(zb::SceneObject* object, const std::string& text);
+  void Say(zb::SceneObject& object, const std::string& text);
 
   float toastLeft_ = 0;
 };

@@ -2,24 +2,14 @@
 // on again starts its time over, so the newest message always gets the full time.
 #pragma once
 
-#include <string>
+#include "shell/TextPopup.h"
 
-#include "engine/Component.h"
-
-namespace zb {
-class Label;
-}
-
-class CtrMomentMessagePop : public zb::Component {
+class CtrMomentMessagePop : public TextPopup {
  public:
   const char* className() const override { return "CtrMomentMessagePop"; }
   const zb::FieldList& fields() const override;
-  const zb::OpList& ops() const override;
 
-  zb::Label* txt = nullptr;  // where SetText writes; a Label on the box itself when unset
-  float showTime = 2.3f;     // seconds of game time on screen
-
-  void SetText(std::string s);
+  float showTime = 2.3f;  // seconds of game time on screen
 
  protected:
   void OnEnable() override;

@@ -58,6 +58,7 @@ void PresentGift::Pay(UIManager& hub, int ii) {
   const int rubies = ii == 1 ? hub.present_reward : ii == 3 ? kVideoTimes * hub.present_reward : 0;
   if (rubies > 0) {
     GameVar.AddGem(rubies);
+    hub.RubyBurst();
     hub.ShowMessage(1, GameVar.Translate("루비 ") + std::to_string(rubies) +
                            GameVar.Translate("개 획득"));
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 
 #include "BuildSettings.h"
 #include "ads/AdsManager.h"
@@ -81,6 +82,7 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("PowerRacePop", &UIManager::PowerRacePop)
           .addRef("RacePop", &UIManager::RacePop)
           .addRef("ConPop", &UIManager::ConPop)
+          .addRef("explPop", &UIManager::explPop)
           .addRef("PvpPop", &UIManager::PvpPop)
           .addRef("Env", &UIManager::Env)
           .addRef("ChulCheck", &UIManager::ChulCheck)
@@ -94,6 +96,7 @@ const zb::FieldList& UIManager::fields() const {
           .addRef("Ending", &UIManager::Ending)
           .addRef("Present", &UIManager::Present)
           .addRef("Present_Con", &UIManager::Present_Con)
+          .addRef("ruby_burst_t", &UIManager::ruby_burst_t)
           .addRef("notice", &UIManager::notice)
           .addRef("TalkBox", &UIManager::TalkBox)
           .addRef("Canvas_obj", &UIManager::Canvas_obj)
@@ -199,6 +202,7 @@ const zb::OpList& UIManager::ops() const {
                                      .add("fr", &UIManager::fr)
                                      .add("x_fr", &UIManager::x_fr)
                                      .add("conpop", &UIManager::conpop)
+                                     .add("expl", &UIManager::expl)
                                      .add("x_ending", &UIManager::x_ending)
                                      .add("notice_ok", &UIManager::notice_ok)
                                      .add("PresentPop_ok", &UIManager::PresentPop_ok)
@@ -211,6 +215,7 @@ const zb::OpList& UIManager::ops() const {
                                      .add("shhhhhh", &UIManager::shhhhhh)
                                      .add("Present_Invoke_Cancel", &UIManager::Present_Invoke_Cancel)
                                      .add("earn", &UIManager::earn)
+                                     .add("RubyBurst", &UIManager::RubyBurst)
                                      .add("review", &UIManager::review)
                                      .add("other", &UIManager::other)
                                      .add("utube", &UIManager::utube)
@@ -348,9 +353,7 @@ void UIManager::SayTalk(const char* speaker, const char* text) {
   zb::SceneObject* who = std::string_view(speaker) == "mom" ? mom : sun;
   Show(who == mom ? sun : mom, false);
   Show(who, true);
-  zb::SceneObject* txt = who ? who->child("txt") : nullptr;
-  if (auto* label = txt ? txt->GetComponent<zb::Label>() : nullptr)
-    label->text = GameVar.Translate(text);
+  if (who) scene().SendMessage(who, "SetText", {GameVar.Translate(text)});
 }
 
 void UIManager::Start_Talk_Next() {
@@ -452,6 +455,7 @@ void UIManager::x_upgrade() {
     ShowMessage(1, GameVar.Translate("튜토리얼 보상 루비 20개 획득"));
     GameVar.AddGem(20);
     SetGem();
+    RubyBurst();
     HideTuto();
   }
   SaveGame();
@@ -645,6 +649,13 @@ void UIManager::conpop() {
   if (ConPop) scene().SendMessage(ConPop, "SetSort", {"gangwha_rate"});
 }
 
+void UIManager::expl(std::string key) {
+  if (!explPop) return;
+  PlaySound("button");
+  Show(explPop, true);
+  scene().SendMessage(explPop, "SetText", {GameVar.Translate(key)});
+}
+
 void UIManager::x_ending() {
   Show(Ending, false);
   SaveGame();
@@ -672,6 +683,12 @@ void UIManager::PresentPop_ok() {
 }
 
 void UIManager::earn() { PlaySound("button"); }
+
+void UIManager::RubyBurst() {
+  std::string error;
+  if (ruby_burst_t && !scene().Instantiate("ruby_burst", ruby_burst_t, &error))
+    std::cerr << "zurbike: hud: " << error << "\n";
+}
 
 // --- links and the leaderboard
 

@@ -125,6 +125,8 @@ class UIManager : public zb::Component {
   void fr();
   void x_fr();
   void conpop();
+  // The help panel with the translated explanation `key`, over whatever is open (not counted).
+  void expl(std::string key);
   void x_ending();
   void notice_ok();
   void PresentPop_ok();
@@ -139,6 +141,8 @@ class UIManager : public zb::Component {
   void shhhhhh();
   void Present_Invoke_Cancel();
   void earn();
+  // Rubies fly up from the ruby display: every ruby win shows it.
+  void RubyBurst();
 
   // --- links and the parts-reinforcement leaderboard
   void review();
@@ -172,6 +176,7 @@ class UIManager : public zb::Component {
   zb::SceneObject* PowerRacePop = nullptr;
   zb::SceneObject* RacePop = nullptr;
   zb::SceneObject* ConPop = nullptr;
+  zb::SceneObject* explPop = nullptr;
   zb::SceneObject* PvpPop = nullptr;
   zb::SceneObject* Env = nullptr;
   zb::SceneObject* ChulCheck = nullptr;
@@ -185,6 +190,7 @@ class UIManager : public zb::Component {
   zb::SceneObject* Ending = nullptr;
   zb::SceneObject* Present = nullptr;      // the gift box over the yard
   zb::SceneObject* Present_Con = nullptr;  // its panel
+  zb::SceneObject* ruby_burst_t = nullptr;  // where the ruby bursts appear, over every popup
   zb::SceneObject* notice = nullptr;
   zb::SceneObject* TalkBox = nullptr;
   zb::SceneObject* Canvas_obj = nullptr;

@@ -312,6 +312,13 @@ constexpr TranslationRow kRows[] = {
     {"취소", "Cancel", "キャンセル"},
     {"저장 코드를 읽을 수 없습니다", "The clipboard holds no usable save code", "使えるセーブコードがありません"},
     {"불러오지 못했습니다", "The game could not be loaded", "読み込めませんでした"},
+    // The help panels behind the "?" of the attendance and the ad offers.
+    {"출석체크는 인터넷 시간으로 하루에 한 번!\n15일 동안 매일 루비를 받을 수 있어요.\n빛나는 날을 눌러 받으세요.",
+     "Check in once a day, by internet time!\nRubies every day for 15 days.\nTap the glowing day to claim them.",
+     "出席チェックはネットの時間で1日1回！\n15日間、毎日ルビーがもらえます。\n光っている日をタップしてね。"},
+    {"광고를 끝까지 보면 보상을 받아요.\n보상을 받은 뒤에는 시간이 다 될 때까지\n같은 보상을 다시 볼 수 없어요.",
+     "Watch a video to the end for its reward.\nAfter a reward, that offer rests\nuntil its time runs out.",
+     "動画を最後まで見るとごほうび！\nごほうびの後は時間になるまで\n同じごほうびは見られません。"},
 };
 
 }  // namespace

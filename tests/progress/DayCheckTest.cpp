@@ -205,6 +205,7 @@ TEST_F(DayCheckTest, WhileAskingEveryPressSaysLoadingAndClosingDropsTheRequest) 
   Run("chulcheck");
   Frames(3);
   EXPECT_TRUE(check->INTERNET_LOADING);
+  EXPECT_TRUE(Shown(check->loading_obj));
   EXPECT_EQ(zb::WebTime::inFlight(), 1);
   Claim(1);
   EXPECT_EQ(Message(), "로딩중입니다");
@@ -215,8 +216,10 @@ TEST_F(DayCheckTest, WhileAskingEveryPressSaysLoadingAndClosingDropsTheRequest) 
   EXPECT_FALSE(check->AVAIL);  // no answer lands in the closed popup
   // Reopened, the check starts over and answers.
   Run("chulcheck");
+  EXPECT_TRUE(Shown(check->loading_obj));
   AwaitAnswer();
   EXPECT_TRUE(check->AVAIL);
+  EXPECT_FALSE(Shown(check->loading_obj));
 }
 
 TEST_F(DayCheckTest, WithoutNetworkThePopupDoesNotOpen) {

@@ -1,0 +1,5 @@
+#include "shell/CtrCheckPop.h"
+
+#include "engine/ComponentRegistry.h"
+
+ZB_REGISTER_COMPONENT(CtrCheckPop);
