@@ -4,6 +4,7 @@
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 
@@ -23,6 +24,7 @@ const zb::OpList& madang_place::ops() const {
                                      .add("Setting", &madang_place::Setting)
                                      .add("CheckHaveAuto", &madang_place::CheckHaveAuto)
                                      .add("Show_Auto_Btn", &madang_place::Show_Auto_Btn)
+                                     .add("ShowTutoLater", &madang_place::ShowTutoLater)
                                      .list();
   return list;
 }
@@ -75,4 +77,18 @@ void madang_place::CheckHaveAuto() {
 
 void madang_place::Show_Auto_Btn(bool b) {
   if (auto_btn) auto_btn->SetActive(b);
+}
+
+void madang_place::ShowTutoLater() {
+  StopCoroutine(tuto_);
+  tuto_ = StartCoroutine(TutoRoutine());
+}
+
+zb::Routine madang_place::TutoRoutine() {
+  co_await zb::Wait(1.5f);
+  FindHub();
+  // Upgraded past the limit while waiting (the reward already hid the pointer for good).
+  if (!aUIManager || GameVar.ZUR_SPEED_LV >= GameVar.TUTO_LIMIT) co_return;
+  SoundManager::Play(scene(), "wear");
+  if (aUIManager->TutoObj) aUIManager->TutoObj->SetActive(true);
 }

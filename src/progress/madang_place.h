@@ -24,6 +24,9 @@ class madang_place : public zb::Component {
   // The auto-run boost shows the button; otherwise a first stand leaves it be, else it hides.
   void CheckHaveAuto();
   void Show_Auto_Btn(bool b);
+  // The tutorial pointer 1.5 s from now, if the yard is still showing then and the speed level
+  // still wants it; a new call starts the wait over.
+  void ShowTutoLater();
 
   zb::SceneObject* cy_pan_t = nullptr;  // children "basic", "basic_1" … "basic_3"
   zb::SceneObject* auto_btn = nullptr;
@@ -35,4 +38,7 @@ class madang_place : public zb::Component {
 
  private:
   void FindHub();
+  zb::Routine TutoRoutine();
+
+  zb::RoutineHandle tuto_;
 };

@@ -333,13 +333,9 @@ void UIManager::SetTranslate_UI() {
 // --- the tutorial pointer
 
 void UIManager::TutoLogic() {
-  if (GameVar.ZUR_SPEED_LV < GameVar.TUTO_LIMIT) StartCoroutine(TutoRoutine());
-}
-
-zb::Routine UIManager::TutoRoutine() {
-  co_await zb::Wait(1.5f);
-  PlaySound("wear");
-  Show(TutoObj, true);
+  // The wait belongs to the yard: leaving it before the pointer shows ends the wait.
+  if (GameVar.ZUR_SPEED_LV < GameVar.TUTO_LIMIT && madang_obj && madang_obj->activeInHierarchy())
+    scene().SendMessage(madang_obj, "ShowTutoLater");
 }
 
 void UIManager::HideTuto() { Show(TutoObj, false); }

@@ -302,7 +302,6 @@ class UIManager : public zb::Component {
   void SaveGame();
   void WritePvpTime();
   void SayTalk(const char* speaker, const char* text);
-  zb::Routine TutoRoutine();
   zb::Routine StartCuponRoutine();
   // Wraps a service callback so that it does nothing once this hub is gone.
   std::function<void(bool)> WhileAlive(std::function<void(bool)> f);

@@ -12,6 +12,7 @@ class GiftTest : public HubTest {
  protected:
   void SetUp() override {
     HubTest::SetUp();
+    GameVar.ZUR_SPEED_LV = GameVar.TUTO_LIMIT;  // past the tutorial: no pointer sound among the gift's
     Build();
   }
   void Pay(int ii) {
