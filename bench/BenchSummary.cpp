@@ -20,7 +20,7 @@ struct Figure {
 };
 
 // The summary's keys, in the order of its table. A figure's target lives here and only here.
-constexpr std::array<Figure, 13> kFigures{{
+constexpr std::array<Figure, 14> kFigures{{
     {"frame_logic_us", "riding frame, logic, median (us)", std::nullopt},
     {"worst_frame_ms", "worst frame of an hour with autosave (ms)", 1.0},
     {"render_riding_ms", "riding frame, software render, median (ms)", std::nullopt},
@@ -34,6 +34,7 @@ constexpr std::array<Figure, 13> kFigures{{
     {"save_ms", "full save on disk, median (ms)", std::nullopt},
     {"save_ratio_to_bare", "save / bare SQLite transaction of the same rows", std::nullopt},
     {"load_ms", "full load from disk, median (ms)", std::nullopt},
+    {"simulate_10h_s", "zurbike simulate --hours 10, wall time (s)", 15.0},
 }};
 
 const Figure* find(std::string_view key) {

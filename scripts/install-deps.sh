@@ -10,6 +10,7 @@ packages=(
   libgmp-dev libssl-dev libsqlite3-dev libcurl4-openssl-dev zlib1g-dev
   nlohmann-json3-dev libcpp-httplib-dev
   libfontconfig-dev fontconfig fonts-wqy-microhei
+  libplplot-dev plplot-driver-cairo
   clang libclang-rt-dev
   desktop-file-utils appstream
 )

@@ -92,7 +92,10 @@ std::string helpText() {
     else head += "  ";
     out += head + c.help + "\n";
   }
-  out += "\noptions:\n";
+  out += "       zurbike simulate --hours H --csv FILE [...]\n"
+         "                                            hours of the game played by an automatic\n"
+         "                                            player (zurbike simulate --help)\n"
+         "\noptions:\n";
   for (const auto& o : kOptions) {
     std::string head = std::string("  ") + o.name + (o.argument ? std::string(" ") + o.argument : "");
     if (head.size() < 24) head.resize(24, ' ');

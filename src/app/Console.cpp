@@ -12,7 +12,7 @@
 
 #include "app/ConsoleSyntax.h"
 #include "app/GameSession.h"
-#include "app/RoadTap.h"
+#include "app/TouchSpots.h"
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
@@ -262,17 +262,7 @@ bool Console::press(const Args& args, bool hold) {
   std::optional<std::string_view> arg;
   if (!hold && args.size() == 2) arg = args[1];
   Scene& scene = session_.scene();
-  std::optional<Vec2> centre;
-  for (Button* b : scene.findButtons(t.owner, t.member, arg)) {
-    SceneObject& object = b->gameObject();
-    // A row scrolled out of its list's window is scrolled in, as a player would.
-    revealInScrollLists(object);
-    auto rect = scene.screenRectOf(object);
-    if (rect && scene.isFrontMostAtCentre(object)) {
-      centre = rect->center();
-      break;
-    }
-  }
+  const std::optional<Vec2> centre = buttonSpot(scene, t.owner, t.member, arg);
   if (!centre)
     return fail("no visible, uncovered button for " + args[0] +
                 (arg ? " " + oneLine(*arg) : std::string()));

@@ -10,7 +10,7 @@
 
 #include "BuildSettings.h"
 #include "app/GameSession.h"
-#include "app/RoadTap.h"
+#include "app/TouchSpots.h"
 #include "app/SoundKey.h"
 #include "engine/DrawList.h"
 #include "engine/sdl/FontLibrary.h"

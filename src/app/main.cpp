@@ -1,4 +1,5 @@
-// zurbike: the game in a window, or `zurbike console` for the same game driven line by line.
+// zurbike: the game in a window, `zurbike console` for the same game driven line by line, or
+// `zurbike simulate` for hours of it played by the automatic player.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "app/SaveCommands.h"
+#include "app/Simulation.h"
 #include "app/WindowApp.h"
 #include "platform/DataDirLock.h"
 #include "platform/QuitSignals.h"
@@ -42,10 +44,25 @@ int runConsole(zb::GameSession& session) {
   return startFailed ? 1 : status;
 }
 
+int runSimulate(const std::vector<std::string>& args) {
+  const auto parsed = zb::parseSimulateCommandLine(args, freshSeed);
+  if (parsed.help) {
+    std::cout << zb::simulateHelp();
+    return 0;
+  }
+  if (!parsed.ok) {
+    std::cerr << "zurbike simulate: " << parsed.message << "\n";
+    return 2;
+  }
+  zb::catchQuitSignals();
+  return zb::runSimulation(parsed.options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args[0] == "simulate") return runSimulate({args.begin() + 1, args.end()});
   auto parsed = zb::parseCommandLine(args, [](const char* n) { return std::getenv(n); }, freshSeed);
   if (!parsed.ok) {
     std::cerr << "zurbike: " << parsed.message << "\n";

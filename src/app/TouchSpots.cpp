@@ -1,10 +1,12 @@
-#include "app/RoadTap.h"
+#include "app/TouchSpots.h"
 
 #include <algorithm>
 #include <vector>
 
+#include "engine/Button.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
+#include "engine/ScrollList.h"
 
 namespace zb {
 
@@ -42,6 +44,17 @@ bool tapRoad(Scene& scene, int firstId, int count) {
     scene.input().release(id, *spot);
   }
   return true;
+}
+
+std::optional<Vec2> buttonSpot(Scene& scene, std::string_view owner, std::string_view op,
+                               std::optional<std::string_view> argument) {
+  for (Button* b : scene.findButtons(owner, op, argument)) {
+    SceneObject& object = b->gameObject();
+    revealInScrollLists(object);
+    const auto rect = scene.screenRectOf(object);
+    if (rect && scene.isFrontMostAtCentre(object)) return rect->center();
+  }
+  return std::nullopt;
 }
 
 }  // namespace zb
