@@ -28,8 +28,10 @@ namespace {
 // how often it goes shopping (each visit ends in a save, as closing a popup does).
 constexpr long kLookEvery = 30;
 constexpr long kShopEvery = 300;
-// A lost challenge waits until the speed total is this many times what it was at the attempt.
+// A lost challenge waits until the speed total is this many times what it was at the attempt,
+// or until this many frames have passed (sprints and HP help too, and they leave it as it was).
 constexpr long kRetryGrowthNum = 3, kRetryGrowthDen = 2;
+constexpr long kRetryAfter = 10 * 60 * 60;
 
 struct Line {
   const char* button;  // the gold button's operation
@@ -255,8 +257,8 @@ bool AutoPlayer::tryEnter(const Component* popup, const std::string& kind, int s
   if (!popup) return false;  // a challenge this build of the game does not have
   const std::string key = kind + " " + std::to_string(stage);
   const auto lost = lostAt_.find(key);
-  if (lost != lostAt_.end() &&
-      GameVar.zur_speed_big_total * kRetryGrowthDen < lost->second * kRetryGrowthNum)
+  if (lost != lostAt_.end() && frames_ < lost->second.frame + kRetryAfter &&
+      GameVar.zur_speed_big_total * kRetryGrowthDen < lost->second.speedTotal * kRetryGrowthNum)
     return false;
   // Entry asks for a hero standing still: stop pedalling and look again soon.
   if (touch_ && (!touch_->STOP || touch_->SPRINT_TIME)) {
@@ -270,7 +272,7 @@ bool AutoPlayer::tryEnter(const Component* popup, const std::string& kind, int s
   }
   // Counted as lost until a win moves the ladder past it; a won race tier is entered again
   // only while a higher one stays closed.
-  lostAt_[key] = GameVar.zur_speed_big_total;
+  lostAt_[key] = {GameVar.zur_speed_big_total, frames_};
   return true;
 }
 

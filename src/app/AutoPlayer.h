@@ -13,7 +13,7 @@
 //   a challenge opens           stop pedalling until the hero stands, then enter it: the next
 //                               checkpoint stage, the next load, the highest race tier it may
 //                               run. A lost challenge is tried again once the speed total has
-//                               grown by half since the attempt;
+//                               grown by half since the attempt, or ten game minutes later;
 //   otherwise                   pedal: T taps a second, none while tired.
 // `cheapest` buys the cheapest line it can afford; `speed` buys speed, but HP when HP would
 // not pay for the next tap.
@@ -89,8 +89,12 @@ class AutoPlayer {
   double tapCredit_ = 0;
   long nextLook_ = 0;  // the frame of the next look at what to take or enter
   long nextShop_ = 0;  // the frame of the next look at what to buy
-  // The speed total at the last lost attempt, by challenge ("speed 5", "power 3", "race 2").
-  std::map<std::string, BigAmount> lostAt_;
+  // The last attempt at each challenge ("speed 5", "power 3", "race 2") until a win moves on.
+  struct Attempt {
+    BigAmount speedTotal;
+    long frame = 0;
+  };
+  std::map<std::string, Attempt> lostAt_;
   bool waitingToStand_ = false;  // a challenge waits for the hero to stand still
 };
 
