@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <utility>
 
 #include "BuildSettings.h"
 #include "ads/AdsPop.h"
@@ -164,14 +165,17 @@ zb::Routine AdsManager::StartRoutine() {
 
 void AdsManager::RequestRewardedVideo(int n) { RequestRewardedVideo(n, {}); }
 
-void AdsManager::RequestRewardedVideo(int n, const std::function<void()>& beforeShow) {
+void AdsManager::RequestRewardedVideo(int n, const std::function<void()>& beforeShow,
+                                      std::function<void()> withoutReward) {
   if (aVantaAdsReward && aVantaAdsReward->VANTA_ADS_POSSIBLE) {
     GameVar.ads_sort = n;
     if (beforeShow) beforeShow();
+    withoutReward_ = std::move(withoutReward);
     aVantaAdsReward->ShowAd();
   } else if (isIf_Orvo_movie()) {
     GameVar.ads_sort = n;
     if (beforeShow) beforeShow();
+    withoutReward_ = std::move(withoutReward);
     Show_Orvo_movie();
   } else if (aUIManager) {
     aUIManager->ShowMessage(2, GameVar.Translate("로딩중입니다"));
@@ -182,7 +186,14 @@ void AdsManager::SayGood(const std::string& text) {
   if (aUIManager) aUIManager->ShowMessage(1, text);
 }
 
+void AdsManager::EndedWithoutReward() {
+  GameVar.ads_sort = 0;
+  // Taken out first: the step may ask for another video.
+  if (auto step = std::exchange(withoutReward_, {})) step();
+}
+
 void AdsManager::GrantReward(int n, Source source) {
+  withoutReward_ = {};
   const bool primary = source == Source::Primary;
   const int rubiTime = aVantaAdsReward ? aVantaAdsReward->rubi_time : 180;
   const int adsTime = aVantaAdsReward ? aVantaAdsReward->ads_time : 300;
@@ -242,8 +253,10 @@ void AdsManager::HandleUserEarnedReward() {
 }
 
 void AdsManager::HandleRewardedAdClosed() {
+  const bool owed = shownReward_ != 0;
   shownReward_ = 0;  // closed without the earned event: nothing is owed any more
   zb::adService().LoadRewarded(videoID);
+  if (owed) EndedWithoutReward();
 }
 
 void AdsManager::Show_Orvo_interstitial() {

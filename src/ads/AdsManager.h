@@ -4,7 +4,10 @@
 // A request (RequestRewardedVideo(n)) tries the primary service first, then the second one,
 // else says "로딩중입니다". A shown video carries its reward number: the grant runs once for it,
 // whatever the services repeat, and leaves GameVar.ads_sort at 0. Rewards 5 to 9 belong to
-// other screens and are reached by operation name on their objects.
+// other screens and are reached by operation name on their objects. A video that ends any other
+// way (skipped, closed early, an end the service cannot tell, a show that fails) runs the
+// requester's `withoutReward` step instead, once, so a screen that hid something for the video
+// can put it back.
 //
 // Slot N (1 to 5) cools down on GameVar.ads_N_time: CheckAdsCount_N starts the count when time
 // is left, a repeating "ads_timer_N" takes one second a second (game time, so a pause stops it)
@@ -35,9 +38,12 @@ class AdsManager : public zb::Component {
   enum class Source { Primary, Secondary };
 
   // The request of every requester. `beforeShow` runs just before a video is shown (never when
-  // none is ready).
+  // none is ready); `withoutReward` when that video then ends without its reward.
   void RequestRewardedVideo(int n);
-  void RequestRewardedVideo(int n, const std::function<void()>& beforeShow);
+  void RequestRewardedVideo(int n, const std::function<void()>& beforeShow,
+                            std::function<void()> withoutReward = {});
+  // The video on screen ended without its reward (either service).
+  void EndedWithoutReward();
   // A slot's time left as its button shows it: "4 : 05", "10 : 00"; "" at 0 : 0, where each
   // popup puts its own word.
   static std::string CountdownText(int minutes, int seconds);
@@ -104,5 +110,6 @@ class AdsManager : public zb::Component {
   void SayGood(const std::string& text);
 
   int shownReward_ = 0;  // reward number of the second service's video on screen
+  std::function<void()> withoutReward_;  // the requester's step for the video on screen
   zb::AliveToken alive_ = zb::makeAliveToken();
 };

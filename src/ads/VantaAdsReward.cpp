@@ -103,8 +103,10 @@ void VantaAdsReward::OnVantaAdsShowFailure(std::string placement, std::string er
                                            std::string message) {
   Log("show failed " + placement + ": " + error + " " + message);
   if (placement != adUnitId) return;
+  const bool owed = shownReward_ != 0;
   shownReward_ = 0;
   LoadAd();
+  if (owed && aAdsManager) aAdsManager->EndedWithoutReward();
 }
 
 void VantaAdsReward::OnVantaAdsShowStart(std::string placement) { Log("show start " + placement); }
@@ -116,8 +118,13 @@ void VantaAdsReward::OnVantaAdsShowComplete(std::string placement, std::string s
   if (placement != adUnitId) return;
   int reward = shownReward_;
   shownReward_ = 0;
-  if (state == zb::showCompletionName(zb::ShowCompletion::Completed) && reward != 0 && aAdsManager)
-    aAdsManager->GrantReward(reward, AdsManager::Source::Primary);
+  const bool completed = state == zb::showCompletionName(zb::ShowCompletion::Completed);
+  if (reward != 0 && aAdsManager) {
+    if (completed)
+      aAdsManager->GrantReward(reward, AdsManager::Source::Primary);
+    else
+      aAdsManager->EndedWithoutReward();
+  }
   LoadAd();
 }
 

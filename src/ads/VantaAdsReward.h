@@ -6,7 +6,8 @@
 // VANTA_ADS_POSSIBLE true. ShowAd takes the reward number the requester left in
 // GameVar.ads_sort and clears VANTA_ADS_POSSIBLE, so a used video is never offered again. The
 // end of a show (any completion state) or a show failure asks for the next video; only a
-// completed show of our own placement grants, and only once for the video it was shown for.
+// completed show of our own placement grants, and only once for the video it was shown for;
+// any other end of that video tells the ad controller it ended without its reward.
 #pragma once
 
 #include <string>

@@ -169,7 +169,9 @@ void Env::Get_Cupon_btn() {
   } else if (!GameVar.CUPON_AVAIL) {
     Say(2, tr("남아있는 시간을 기다리세요"));
   } else if (aAdsManager) {
-    aAdsManager->RequestRewardedVideo(kLotteryReward, [this] { show(cupon_obj, false); });
+    // Hidden while the video plays; back as it was when the video pays nothing.
+    aAdsManager->RequestRewardedVideo(kLotteryReward, [this] { show(cupon_obj, false); },
+                                      [this] { show(cupon_obj, true); });
   } else {
     Say(2, tr("로딩중입니다"));
   }

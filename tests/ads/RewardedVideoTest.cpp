@@ -222,3 +222,59 @@ TEST_F(AdsTest, CallbacksAfterTheSceneIsGoneReachNothing) {
   earned();
   SUCCEED();  // under the sanitizers a call into a removed object fails here
 }
+
+// The requester's step for a video that pays nothing runs once for every such end, on either
+// service, and never after a paid one.
+TEST_F(AdsTest, AVideoThatEndsWithoutItsRewardRunsTheRequestersStepOnce) {
+  enum class End { Completed, Skipped, Unknown, ShowFailed, Earned, ClosedEarly };
+  struct Case {
+    const char* name;
+    bool viaPrimary;
+    End end;
+    int steps;
+  };
+  const Case cases[] = {
+      {"primary completed", true, End::Completed, 0},
+      {"primary skipped", true, End::Skipped, 1},
+      {"primary undetermined", true, End::Unknown, 1},
+      {"primary failed to show", true, End::ShowFailed, 1},
+      {"second earned then closed", false, End::Earned, 0},
+      {"second closed early", false, End::ClosedEarly, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    primary.fill = c.viaPrimary;
+    Build();
+    int steps = 0;
+    ads->RequestRewardedVideo(7, {}, [&] { ++steps; });
+    switch (c.end) {
+      case End::Completed: primary.End(ShowCompletion::Completed); break;
+      case End::Skipped: primary.End(ShowCompletion::Skipped); break;
+      case End::Unknown: primary.End(ShowCompletion::Unknown); break;
+      case End::ShowFailed: primary.shown.showFailure(primary.placement, "INTERNAL", "fake"); break;
+      case End::Earned:
+        secondary.earned();
+        secondary.closed();
+        break;
+      case End::ClosedEarly: secondary.closed(); break;
+    }
+    EXPECT_EQ(steps, c.steps);
+    EXPECT_EQ(ForeignCalls().size(), 1u - c.steps);
+    EXPECT_EQ(GameVar.ads_sort, 0);
+    // Late or repeated answers of the same video change nothing.
+    if (c.viaPrimary) {
+      primary.End(ShowCompletion::Skipped);
+    } else {
+      secondary.closed();
+    }
+    EXPECT_EQ(steps, c.steps);
+    // The next video has no step unless its requester gives one.
+    primary.fill = true;
+    vanta->LoadAd();
+    ads->RequestRewardedVideo(7);
+    primary.End(ShowCompletion::Skipped);
+    EXPECT_EQ(steps, c.steps);
+    TearDown();
+  }
+}

@@ -220,3 +220,29 @@ TEST_F(EnvTest, TheExitButtonOpensTheExitPopupAndClosesSettings) {
 }
 
 }  // namespace
+
+namespace {
+
+// A lottery video that pays nothing gives the button back as it was, ready for another try.
+TEST_F(EnvTest, ALotteryVideoWithoutItsRewardGivesTheButtonBack) {
+  for (zb::ShowCompletion end : {zb::ShowCompletion::Skipped, zb::ShowCompletion::Unknown}) {
+    SCOPED_TRACE(zb::showCompletionName(end));
+    TearDown();
+    SetUp();
+    Open();
+    envPop->Get_Cupon_btn();
+    ASSERT_FALSE(Shown(envPop->cupon_obj));
+    primary.End(end);
+    EXPECT_TRUE(Shown(envPop->cupon_obj));
+    EXPECT_EQ(Caption(), "시청후추첨(90%)");
+    EXPECT_TRUE(Shown(envPop->cupon_obj->Find("img")));
+    EXPECT_TRUE(GameVar.CUPON_AVAIL);
+    EXPECT_EQ(GameVar.ads_5_time, 0);
+    EXPECT_EQ(GameVar.cupon_index, 0);
+    // Another try goes to a video again.
+    envPop->Get_Cupon_btn();
+    EXPECT_EQ(primary.shows, 2);
+  }
+}
+
+}  // namespace
