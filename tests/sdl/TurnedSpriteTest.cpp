@@ -160,5 +160,29 @@ TEST_F(TurnedSprite, TurnedFillsShowOnlyTheirPart) {
   }
 }
 
+TEST_F(TurnedSprite, UprightFillsShowOnlyTheirPart) {
+  // A horizontal fill grows from the picture's left, a vertical one from its bottom, wherever a
+  // mirror puts them.
+  struct Case {
+    FillMode mode;
+    Vec2 scale;
+    int filledX, filledY, emptyX, emptyY;
+  };
+  const Case cases[] = {{FillMode::Horizontal, {1, 1}, 300, 640, 420, 640},
+                        {FillMode::Horizontal, {-1, 1}, 420, 640, 300, 640},
+                        {FillMode::Vertical, {1, 1}, 360, 700, 360, 580},
+                        {FillMode::Vertical, {1, -1}, 360, 580, 360, 700}};
+  for (const Case& c : cases) {
+    image_->fillMode = c.mode;
+    image_->fill = 0.5f;
+    place(0, c.scale);
+    SDL_Surface* s = shoot();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(at(s, c.filledX, c.filledY).r, 255) << static_cast<int>(c.mode) << " " << c.scale.x << "," << c.scale.y;
+    EXPECT_EQ(at(s, c.emptyX, c.emptyY).b, 255) << static_cast<int>(c.mode) << " " << c.scale.x << "," << c.scale.y;
+    SDL_FreeSurface(s);
+  }
+}
+
 }  // namespace
 }  // namespace zb

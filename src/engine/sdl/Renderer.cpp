@@ -18,9 +18,13 @@ float unitScale(const Affine2& m) { return std::sqrt(std::abs(m.determinant()));
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDir)
-    : renderer_(renderer), art_(renderer, std::move(artDir)), words_(renderer, fonts) {
+Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDir, Shortcuts shortcuts)
+    : renderer_(renderer), shortcuts_(shortcuts), art_(renderer, std::move(artDir)), words_(renderer, fonts),
+      turned_(renderer) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info;
+  // A graphics card turns a copy for nothing; only the software renderer gets our own.
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void Renderer::draw(const DrawList& list, const Letterbox& box) {
@@ -39,23 +43,35 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
   SDL_RenderFillRect(renderer_, &clip);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   const Affine2 toOutput = box.canvasToOutput();
-  wanted_.clear();
   // A clipped command is drawn only inside its window.
   auto seenThrough = [&](const DrawCommand& cmd) {
     return cmd.clipped ? intersection(v, boundsOf(toOutput, cmd.clip)) : v;
   };
-  for (const DrawCommand& cmd : list.commands) {
-    Vec2 size;
-    float scale = 0;
-    Rect visible;
+  wanted_.clear();
+  plans_.assign(list.commands.size(), Plan{});
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& cmd = list.commands[i];
     if (cmd.kind != DrawCommand::Kind::Sprite) continue;
     const Rect seen = seenThrough(cmd);
-    if (!seen.empty() && placeSprite(cmd.sprite, toOutput, seen, size, scale, visible))
-      wanted_.push_back({&cmd.sprite.collection, &cmd.sprite.sprite, scale, visible});
+    if (seen.empty()) continue;
+    const Plan& p = plans_[i] = plan(cmd.sprite, toOutput, seen);
+    const SpriteDraw& s = cmd.sprite;
+    switch (p.way) {
+      case Plan::Way::Nothing: break;
+      case Plan::Way::Copy:
+        wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible, SvgTextures::Use::Fitted, p.width, p.height,
+                           p.mirror});
+        break;
+      case Plan::Way::Turn:
+        wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible, SvgTextures::Use::Turnable});
+        break;
+      case Plan::Way::Steps: wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible}); break;
+    }
   }
   art_.prepare(wanted_);
   bool windowed = false;
-  for (const DrawCommand& cmd : list.commands) {
+  for (std::size_t i = 0; i < list.commands.size(); ++i) {
+    const DrawCommand& cmd = list.commands[i];
     const Rect seen = seenThrough(cmd);
     if (seen.empty()) continue;
     if (cmd.clipped || windowed) {
@@ -66,39 +82,114 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
       windowed = cmd.clipped;
     }
     if (cmd.kind == DrawCommand::Kind::Sprite)
-      drawSprite(cmd.sprite, toOutput, seen);
+      drawSprite(cmd.sprite, plans_[i], seen);
     else
       drawText(cmd.text, toOutput);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   words_.endFrame();
+  art_.endFrame();
+  turned_.endFrame();
 }
 
-bool Renderer::placeSprite(const SpriteDraw& s, const Affine2& canvasToOutput, const Rect& viewport, Vec2& size,
-                           float& scale, Rect& visible) {
-  if (s.color.a <= 0 || s.fill <= 0) return false;
+Renderer::Plan Renderer::plan(const SpriteDraw& s, const Affine2& canvasToOutput, const Rect& viewport) {
+  Plan p;
+  if (s.color.a <= 0 || s.fill <= 0) return p;
   Vec2 natural;
-  if (!art_.naturalSize(s.collection, s.sprite, natural)) return false;
-  size = {s.size.x > 0 ? s.size.x : natural.x, s.size.y > 0 ? s.size.y : natural.y};
-  const Affine2 m = canvasToOutput * s.toScreen;
+  if (!art_.naturalSize(s.collection, s.sprite, natural)) return p;
+  p.size = {s.size.x > 0 ? s.size.x : natural.x, s.size.y > 0 ? s.size.y : natural.y};
+  p.m = canvasToOutput * s.toScreen;
+  const Affine2& m = p.m;
   // Rasterise for the larger of the two stretches so neither direction looks soft.
-  scale = std::max(m.scaleX() * size.x / natural.x, m.scaleY() * size.y / natural.y);
-  visible = visiblePart(m, size, s.flipX, viewport);
-  return true;
+  p.scale = std::max(m.scaleX() * p.size.x / natural.x, m.scaleY() * p.size.y / natural.y);
+  p.visible = visiblePart(m, p.size, s.flipX, viewport);
+  p.way = Plan::Way::Steps;
+  if (shortcuts_ == Shortcuts::Off) return p;
+  // Where the picture's right and down directions land in the output, per object unit.
+  const Vec2 right{m.a, m.b}, down{-m.c, -m.d};
+  const float w = std::abs(right.x) * p.size.x, h = std::abs(down.y) * p.size.y;
+  // Off upright by less than a quarter pixel at its corners: upright.
+  const bool upright = std::abs(right.y) * p.size.x + std::abs(down.x) * p.size.y < 0.5f;
+  const bool partFill = s.fill < 1;
+  if (upright && (!partFill || s.fillMode != FillMode::Radial) && w >= 0.5f && h >= 0.5f) {
+    // Whole pixels never short of the picture, so pictures that meet edge to edge leave no gap.
+    p.width = static_cast<int>(std::ceil(w - 1e-3f));
+    p.height = static_cast<int>(std::ceil(h - 1e-3f));
+    if (art_.keepsSize(s.collection, s.sprite, p.width, p.height)) {
+      const Vec2 centre = m.origin();
+      p.x = static_cast<int>(std::lround(centre.x - w / 2));
+      p.y = static_cast<int>(std::lround(centre.y - h / 2));
+      p.mirror = {(right.x < 0) != s.flipX, down.y < 0};
+      p.way = Plan::Way::Copy;
+    }
+    return p;
+  }
+  if (software_ && !partFill && std::abs(right.x * down.x + right.y * down.y) <=
+                                    1e-4f * (right.x * right.x + right.y * right.y + down.x * down.x + down.y * down.y))
+    p.way = Plan::Way::Turn;
+  return p;
 }
 
-void Renderer::drawSprite(const SpriteDraw& s, const Affine2& canvasToOutput, const Rect& viewport) {
-  Vec2 size;
-  float scale = 0;
-  Rect visible;
-  if (!placeSprite(s, canvasToOutput, viewport, size, scale, visible)) return;
-  art_.pieces(s.collection, s.sprite, scale, visible, pieces_);
+void Renderer::drawSprite(const SpriteDraw& s, const Plan& p, const Rect& viewport) {
+  switch (p.way) {
+    case Plan::Way::Nothing: return;
+    case Plan::Way::Copy:
+      if (art_.fitted(s.collection, s.sprite, p.width, p.height, p.mirror).texture) return copyFitted(s, p);
+      break;
+    case Plan::Way::Turn:
+      if (turn(s, p, viewport)) return;
+      break;
+    case Plan::Way::Steps: break;
+  }
+  drawSteps(s, p);
+}
+
+void Renderer::copyFitted(const SpriteDraw& s, const Plan& p) {
+  const SvgTextures::Fitted f = art_.fitted(s.collection, s.sprite, p.width, p.height, p.mirror);
+  SDL_Rect from{0, 0, p.width, p.height};
+  if (s.fill < 1) {
+    // The fill grows from the picture's left (or bottom), wherever that lands on screen.
+    const bool fromRight = p.m.a < 0, fromTop = p.m.d > 0;
+    if (s.fillMode == FillMode::Horizontal) {
+      from.w = static_cast<int>(std::lround(p.width * s.fill));
+      if (fromRight) from.x = p.width - from.w;
+    } else {
+      from.h = static_cast<int>(std::lround(p.height * s.fill));
+      if (!fromTop) from.y = p.height - from.h;
+    }
+    if (from.w <= 0 || from.h <= 0) return;
+  }
+  const SDL_Rect to{p.x + from.x, p.y + from.y, from.w, from.h};
+  const Uint8 alpha = channel(s.color.a);
+  // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
+  SDL_SetTextureBlendMode(f.texture, f.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureColorMod(f.texture, channel(s.color.r), channel(s.color.g), channel(s.color.b));
+  SDL_SetTextureAlphaMod(f.texture, alpha);
+  SDL_RenderCopy(renderer_, f.texture, &from, &to);
+}
+
+bool Renderer::turn(const SpriteDraw& s, const Plan& p, const Rect& viewport) {
+  const TurnablePicture* picture = art_.turnable(s.collection, s.sprite, p.scale);
+  if (!picture || picture->width() == 0 || picture->height() == 0) return false;
+  // The picture's texels (y down from its top left) to the sprite's space (y up, centred).
+  const float kx = p.size.x / static_cast<float>(picture->width()), ky = p.size.y / static_cast<float>(picture->height());
+  const Affine2 texels = s.flipX ? Affine2{-kx, 0, 0, -ky, p.size.x / 2, p.size.y / 2}
+                                 : Affine2{kx, 0, 0, -ky, -p.size.x / 2, p.size.y / 2};
+  const int x0 = static_cast<int>(std::floor(viewport.x)), y0 = static_cast<int>(std::floor(viewport.y));
+  const PixelBox seen{x0, y0, static_cast<int>(std::ceil(viewport.x + viewport.w)) - x0,
+                      static_cast<int>(std::ceil(viewport.y + viewport.h)) - y0};
+  const std::uint32_t tint = std::uint32_t{channel(s.color.a)} << 24 | std::uint32_t{channel(s.color.r)} << 16 |
+                             std::uint32_t{channel(s.color.g)} << 8 | channel(s.color.b);
+  return turned_.draw(*picture, p.m * texels, tint, seen);
+}
+
+void Renderer::drawSteps(const SpriteDraw& s, const Plan& p) {
+  art_.pieces(s.collection, s.sprite, p.scale, p.visible, pieces_);
   if (pieces_.empty()) return;
-  const Affine2 m = canvasToOutput * s.toScreen;
   if (pieces_.size() == 1 && pieces_[0].uv.w >= 1 && pieces_[0].uv.h >= 1 && s.fill >= 1 &&
-      copyRotated(pieces_[0].texture, m, size, s.flipX, s.color))
+      copyRotated(pieces_[0].texture, p.m, p.size, s.flipX, s.color))
     return;
-  const std::vector<TexturedVertex> triangles = spriteTriangles(m, size, s.flipX, s.fill, s.fillMode);
+  const std::vector<TexturedVertex> triangles = spriteTriangles(p.m, p.size, s.flipX, s.fill, s.fillMode);
   for (const SvgTextures::Piece& piece : pieces_) {
     // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
     SDL_SetTextureBlendMode(piece.texture,

@@ -1,6 +1,11 @@
 // Turns the scene's draw list into pixels on an SDL renderer: the canvas letterboxed into the
-// output, sprites as textured triangles (any rotation, scale, flip and fill), labels as runs of
-// rendered text laid out in the label's own space.
+// output, labels as runs of rendered text laid out in the label's own space, and each sprite the
+// cheapest way that looks right:
+// - upright (mirrored or not), at a size it keeps: a pixel-for-pixel copy of art rasterised at
+//   exactly that size, its fill a part of that copy;
+// - turned, on the software renderer: our own turned copy (TurnedCopies);
+// - anything else (changing size, skewed, radial fills, art in tiles, turned on a graphics card):
+//   the nearest size step as textured triangles, or one turned copy by SDL.
 #pragma once
 
 #include <string>
@@ -12,6 +17,7 @@
 #include "engine/sdl/SvgTextures.h"
 #include "engine/sdl/TextLayout.h"
 #include "engine/sdl/TextTextures.h"
+#include "engine/sdl/TurnedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,7 +29,10 @@ class FontLibrary;
 
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDir);
+  // Off draws every sprite the plain way (size steps, triangles, SDL's turned copies): what the
+  // shortcuts are checked against.
+  enum class Shortcuts { On, Off };
+  Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDir, Shortcuts shortcuts = Shortcuts::On);
 
   // One frame: black bars, the canvas cleared to the list's colour, then every command in order.
   // Does not present.
@@ -34,11 +43,24 @@ class Renderer {
   Rect textBounds(const TextDraw& text);
 
  private:
-  // The sprite's size in its object's units, the scale its art is drawn at and the part of its
-  // picture inside the viewport; false: nothing to draw.
-  bool placeSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport, Vec2& size,
-                   float& scale, Rect& visible);
-  void drawSprite(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
+  // How one sprite is drawn this frame, settled before any is drawn so the frame's new art can be
+  // rasterised at once.
+  struct Plan {
+    enum class Way { Nothing, Copy, Turn, Steps };
+    Way way = Way::Nothing;
+    Affine2 m;       // the sprite's space to output pixels
+    Vec2 size;       // the picture's size in its object's units
+    float scale = 0;  // for the size steps and turning: output pixels per art pixel
+    Rect visible;    // the part of the picture inside the viewport
+    // Copy: the output pixels of the whole picture and how its fitted raster is mirrored.
+    int x = 0, y = 0, width = 0, height = 0;
+    Mirror mirror;
+  };
+  Plan plan(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
+  void drawSprite(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
+  void copyFitted(const SpriteDraw& sprite, const Plan& plan);
+  bool turn(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
+  void drawSteps(const SpriteDraw& sprite, const Plan& plan);
   void drawText(const TextDraw& text, const Affine2& canvasToOutput);
   // The label's runs in its own units, measured at the pixel sizes `m` draws them at.
   std::vector<PlacedRun> placeText(const TextDraw& text, const Affine2& m);
@@ -49,9 +71,13 @@ class Renderer {
                      bool tile = false);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
+  Shortcuts shortcuts_;
   SvgTextures art_;
   TextTextures words_;
+  TurnedCopies turned_;
   Rect area_;  // the viewport of the frame being drawn, in output pixels
+  std::vector<Plan> plans_;
   std::vector<TexturedVertex> clipped_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<SvgTextures::Wanted> wanted_;

@@ -25,6 +25,8 @@ constexpr int kMaxTextureSide = 4096;
 constexpr int kTileSide = 512;
 constexpr std::size_t kMostHelpers = 4;  // threads rasterising at once
 constexpr int kWholeSide = 2560;  // the widest art of the world at its own size stays whole
+constexpr int kMostTurnedSide = 1024;  // bigger art is turned by the renderer, not in memory
+constexpr std::size_t kFittedPerArt = 6;
 
 // The value of attribute `name` inside the tag text, or "".
 std::string attribute(const std::string& tag, const std::string& name) {
@@ -101,6 +103,17 @@ bool fullyOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// Mirrors 32-bit pixels in place.
+void mirrorPixels(SDL_Surface* surface, bool leftRight, bool upsideDown) {
+  if ((!leftRight && !upsideDown) || surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return;
+  auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); };
+  if (leftRight)
+    for (int y = 0; y < surface->h; ++y) std::reverse(row(y), row(y) + surface->w);
+  if (upsideDown)
+    for (int y = 0; y < surface->h / 2; ++y) std::swap_ranges(row(y), row(y) + surface->w, row(surface->h - 1 - y));
+  SDL_UnlockSurface(surface);
+}
+
 }  // namespace
 
 bool svgViewBox(const std::string& svg, Rect& box) {
@@ -154,9 +167,11 @@ SvgTextures::SvgTextures(SDL_Renderer* renderer, std::string artDir)
     : renderer_(renderer), artDir_(std::move(artDir)) {}
 
 SvgTextures::~SvgTextures() {
-  for (auto& [key, s] : sources_)
+  for (auto& [key, s] : sources_) {
     for (auto& [key, r] : s.tiles)
       if (r.texture) SDL_DestroyTexture(r.texture);
+    for (auto& [key, f] : s.fitted) SDL_DestroyTexture(f.raster.texture);
+  }
 }
 
 int SvgTextures::scaleStep(float scale) {
@@ -246,39 +261,143 @@ void SvgTextures::pieces(const std::string& collection, const std::string& name,
     if (!s.ok) return;
     const std::tuple<int, int, int> key{step, c, r};
     auto it = s.tiles.find(key);
-    if (it == s.tiles.end()) it = s.tiles.emplace(key, keep(s, collection, name, rasterise(s, grid, c, r))).first;
+    if (it == s.tiles.end()) it = s.tiles.emplace(key, keep(s, collection, name, rasterise(s, tileOrder(grid, c, r)))).first;
     if (it->second.texture) out.push_back({it->second.texture, it->second.opaque, grid.part(c, r)});
   });
 }
 
+SvgTextures::Fitted SvgTextures::fitted(const std::string& collection, const std::string& name, int width,
+                                         int height, Mirror mirror) {
+  Source& s = source(collection, name);
+  if (!s.ok || !fits(width, height)) return {};
+  const FittedKey key{width, height, mirror};
+  auto it = s.fitted.find(key);
+  if (it == s.fitted.end()) {
+    Order order;
+    order.width = width;
+    order.height = height;
+    order.mirror = mirror;
+    keepFitted(s, key, keep(s, collection, name, rasterise(s, order)));
+    it = s.fitted.find(key);
+    if (it == s.fitted.end()) return {};
+  }
+  it->second.lastFrame = frame_;
+  return {it->second.raster.texture, it->second.raster.opaque};
+}
+
+void SvgTextures::keepFitted(Source& s, const FittedKey& key, Raster raster) {
+  if (!raster.texture) return;
+  s.fitted[key] = {raster, frame_};
+  if (s.fitted.size() <= kFittedPerArt) return;
+  auto oldest = std::min_element(s.fitted.begin(), s.fitted.end(),
+                                 [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+  // Sizes drawn this very frame stay, however many there are.
+  if (oldest->second.lastFrame >= frame_) return;
+  SDL_DestroyTexture(oldest->second.raster.texture);
+  s.fitted.erase(oldest);
+}
+
+const TurnablePicture* SvgTextures::turnable(const std::string& collection, const std::string& name, float scale) {
+  Source& s = source(collection, name);
+  if (!s.ok) return nullptr;
+  const int step = stepFor(s, scale);
+  if (const auto it = s.turnable.find(step); it != s.turnable.end()) return &it->second;
+  const Order order = turnableOrder(s, step);
+  if (order.width > kMostTurnedSide || order.height > kMostTurnedSide) return nullptr;
+  keepTurnable(s, collection, name, step, rasterise(s, order));
+  const auto it = s.turnable.find(step);
+  return it != s.turnable.end() ? &it->second : nullptr;
+}
+
+void SvgTextures::keepTurnable(Source& s, const std::string& collection, const std::string& name, int step,
+                               const Rasterised& done) {
+  if (!done.surface) {
+    std::fprintf(stderr, "art unreadable: %s/%s (%s)\n", collection.c_str(), name.c_str(), done.error.c_str());
+    s.ok = false;
+    return;
+  }
+  if (SDL_LockSurface(done.surface) == 0) {
+    s.turnable.try_emplace(step, static_cast<const std::uint32_t*>(done.surface->pixels), done.surface->w,
+                           done.surface->h, done.surface->pitch / 4);
+    SDL_UnlockSurface(done.surface);
+  }
+  SDL_FreeSurface(done.surface);
+}
+
+bool SvgTextures::keepsSize(const std::string& collection, const std::string& name, int width, int height) {
+  Source& s = source(collection, name);
+  if (!s.ok) return false;
+  const std::pair<int, int> size{width, height};
+  if (s.drawnNow.empty()) drawnThisFrame_.push_back(&s);
+  if (std::find(s.drawnNow.begin(), s.drawnNow.end(), size) == s.drawnNow.end()) s.drawnNow.push_back(size);
+  return s.drawnLast.empty() || std::find(s.drawnLast.begin(), s.drawnLast.end(), size) != s.drawnLast.end() ||
+         std::any_of(s.fitted.begin(), s.fitted.end(),
+                     [&](const auto& f) { return f.first.width == width && f.first.height == height; });
+}
+
+void SvgTextures::endFrame() {
+  for (Source* s : drawnLastFrame_) s->drawnLast.clear();
+  for (Source* s : drawnThisFrame_) {
+    s->drawnLast.swap(s->drawnNow);
+    s->drawnNow.clear();
+  }
+  drawnLastFrame_.swap(drawnThisFrame_);
+  drawnThisFrame_.clear();
+  ++frame_;
+}
+
 void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
+  // One raster to make: a tile of a size step, a fitted raster or a turnable picture.
   struct Job {
     Source* source;
     const Wanted* want;
-    Grid grid;
-    std::tuple<int, int, int> key;
+    Order order;
+    std::tuple<int, int, int> tile;  // Steps: (step, column, row); Turnable: (step, 0, 0)
+    FittedKey fittedKey;
     Rasterised done;
+    bool same(const Job& other) const {
+      return source == other.source && want->use == other.want->use && tile == other.tile &&
+             fittedKey == other.fittedKey;
+    }
   };
   std::vector<Job> jobs;
+  auto add = [&](Job job) {
+    if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.same(job); })) jobs.push_back(job);
+  };
   for (const Wanted& w : wanted) {
     Source& s = source(*w.collection, *w.name);
     if (!s.ok) continue;
     const int step = stepFor(s, w.scale);
-    const Grid grid = gridOf(s, step);
-    grid.forEachCrossing(w.visible, [&](int c, int r) {
-      const std::tuple<int, int, int> key{step, c, r};
-      const bool known = s.tiles.contains(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) {
-                           return j.source == &s && j.key == key;
-                         });
-      if (!known) jobs.push_back({&s, &w, grid, key, {}});
-    });
+    switch (w.use) {
+      case Use::Steps: {
+        const Grid grid = gridOf(s, step);
+        grid.forEachCrossing(w.visible, [&](int c, int r) {
+          const std::tuple<int, int, int> key{step, c, r};
+          if (!s.tiles.contains(key)) add({&s, &w, tileOrder(grid, c, r), key, {}, {}});
+        });
+        break;
+      }
+      case Use::Fitted: {
+        const FittedKey key{w.width, w.height, w.mirror};
+        if (!fits(w.width, w.height) || s.fitted.contains(key)) break;
+        Order order;
+        order.width = w.width;
+        order.height = w.height;
+        order.mirror = w.mirror;
+        add({&s, &w, order, {}, key, {}});
+        break;
+      }
+      case Use::Turnable: {
+        const Order order = turnableOrder(s, step);
+        if (order.width <= kMostTurnedSide && order.height <= kMostTurnedSide && !s.turnable.contains(step))
+          add({&s, &w, order, {step, 0, 0}, {}, {}});
+        break;
+      }
+    }
   }
   if (jobs.empty()) return;
   // The biggest first, so the last one to finish is a small one.
-  auto area = [](const Job& j) {
-    const Rect p = j.grid.part(std::get<1>(j.key), std::get<2>(j.key));
-    return p.w * p.h * j.grid.width * j.grid.height;
-  };
+  auto area = [](const Job& j) { return static_cast<long>(j.order.width) * j.order.height; };
   std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
   // A few helpers rasterise; this thread turns each finished surface into its texture at once,
   // so no more than a few big surfaces are held at a time.
@@ -288,7 +407,7 @@ void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
   std::vector<std::size_t> ready;
   auto work = [&] {
     for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      jobs[i].done = rasterise(*jobs[i].source, jobs[i].grid, std::get<1>(jobs[i].key), std::get<2>(jobs[i].key));
+      jobs[i].done = rasterise(*jobs[i].source, jobs[i].order);
       const std::lock_guard<std::mutex> hold(lock);
       ready.push_back(i);
       finished.notify_one();
@@ -312,23 +431,46 @@ void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
         if (j.done.surface) SDL_FreeSurface(j.done.surface);
         continue;
       }
-      j.source->tiles.emplace(j.key, keep(*j.source, *j.want->collection, *j.want->name, j.done));
+      const std::string &collection = *j.want->collection, &name = *j.want->name;
+      switch (j.want->use) {
+        case Use::Steps: j.source->tiles.emplace(j.tile, keep(*j.source, collection, name, j.done)); break;
+        case Use::Fitted: keepFitted(*j.source, j.fittedKey, keep(*j.source, collection, name, j.done)); break;
+        case Use::Turnable: keepTurnable(*j.source, collection, name, std::get<0>(j.tile), j.done); break;
+      }
     }
   }
   for (std::thread& t : threads) t.join();
 }
 
-SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Grid& grid, int column, int row) {
-  const Rect part = grid.part(column, row);
-  const int w = std::max(1, static_cast<int>(std::lround(part.w * grid.width)));
-  const int h = std::max(1, static_cast<int>(std::lround(part.h * grid.height)));
+SvgTextures::Order SvgTextures::tileOrder(const Grid& grid, int column, int row) {
+  Order o;
+  o.part = grid.part(column, row);
+  o.width = std::max(1, static_cast<int>(std::lround(o.part.w * grid.width)));
+  o.height = std::max(1, static_cast<int>(std::lround(o.part.h * grid.height)));
+  return o;
+}
+
+SvgTextures::Order SvgTextures::turnableOrder(const Source& s, int step) {
+  const Grid grid = gridOf(s, step);
+  Order o;
+  o.width = grid.width;
+  o.height = grid.height;
+  o.inMemory = true;
+  return o;
+}
+
+bool SvgTextures::fits(int width, int height) {
+  return width >= 1 && height >= 1 && width <= kWholeSide && height <= kWholeSide;
+}
+
+SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Order& order) {
   // Stretched to fill the whole raster, a whole picture too: drawn at its own aspect it would leave
   // a part-covered last row or column wherever its size is not a whole number of pixels, and
   // that faint edge shows as a light seam where two pictures meet.
-  const std::string bytes = svgPart(s.bytes, part, w, h);
+  const std::string bytes = svgPart(s.bytes, order.part, order.width, order.height);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   Rasterised r;
-  r.surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+  r.surface = rw ? IMG_LoadSizedSVG_RW(rw, order.width, order.height) : nullptr;
   if (rw) SDL_RWclose(rw);
   // In the canvas's own pixel order, so drawing never has to reorder channels.
   if (r.surface && r.surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
@@ -336,10 +478,12 @@ SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Grid& grid
     SDL_FreeSurface(r.surface);
     r.surface = ordered;
   }
-  if (r.surface)
+  if (r.surface) {
+    mirrorPixels(r.surface, order.mirror.x, order.mirror.y);
     r.opaque = fullyOpaque(r.surface);
-  else
+  } else {
     r.error = IMG_GetError();
+  }
   return r;
 }
 

@@ -2,6 +2,12 @@
 // scale it is drawn, so pictures stay sharp at any window size without being rasterised each
 // frame. Missing or unreadable art gives no texture and is logged once. Art with no see-through
 // texel is told apart, so it can be copied rather than blended.
+//
+// Art that keeps its size on screen also gets a raster of exactly that size ("fitted"), which a
+// renderer copies pixel for pixel: a scaled blend costs several times a plain one in software.
+// Whether a size is kept is judged frame by frame: a size drawn in the frame before, or art not
+// drawn at all in it, is kept; art drawn last frame at another size is changing size (a tween),
+// and those frames use the size steps. A few fitted sizes per art are kept, the oldest let go.
 #pragma once
 
 #include <map>
@@ -10,12 +16,19 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/sdl/TurnedPixels.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 
 namespace zb::sdl {
+
+// Which ways a raster is mirrored: left-right, upside down.
+struct Mirror {
+  bool x = false, y = false;
+  friend auto operator<=>(const Mirror&, const Mirror&) = default;
+};
 
 class SvgTextures {
  public:
@@ -39,13 +52,39 @@ class SvgTextures {
   void pieces(const std::string& collection, const std::string& name, float scale, const Rect& visible,
               std::vector<Piece>& out);
 
+  // The whole art rasterised at exactly width x height pixels, mirrored left-right and upside down
+  // as asked; no texture for art missing or too big to stay whole (it comes in tiles).
+  struct Fitted {
+    SDL_Texture* texture = nullptr;
+    bool opaque = false;
+  };
+  Fitted fitted(const std::string& collection, const std::string& name, int width, int height, Mirror mirror);
+  // The art at the size step of `scale` as pixels in memory, for our own turning; nullptr for art
+  // missing or too big to turn that way.
+  const TurnablePicture* turnable(const std::string& collection, const std::string& name, float scale);
+
+  // Whether the art drawn at width x height this frame has kept that size (see above); also notes
+  // the size as drawn this frame.
+  bool keepsSize(const std::string& collection, const std::string& name, int width, int height);
+  // This frame's sizes become the last frame's.
+  void endFrame();
+
   // Art a frame is about to draw: what is not rasterised yet is rasterised now, side by side on
-  // the machine's cores, so a first frame full of new art does not wait for each in turn.
+  // the machine's cores, so a first frame full of new art does not wait for each in turn. Tiles
+  // of the size step of `scale` that cross `visible`; or a fitted raster; or a turnable picture.
+  enum class Use { Steps, Fitted, Turnable };
   struct Wanted {
+    Wanted(const std::string* collection, const std::string* name, float scale, Rect visible, Use use = Use::Steps,
+           int width = 0, int height = 0, Mirror mirror = {})
+        : collection(collection), name(name), scale(scale), visible(visible), use(use), width(width), height(height),
+          mirror(mirror) {}
     const std::string* collection;
     const std::string* name;
     float scale;
     Rect visible;
+    Use use;
+    int width, height;  // fitted
+    Mirror mirror;      // fitted
   };
   void prepare(const std::vector<Wanted>& wanted);
 
@@ -59,11 +98,23 @@ class SvgTextures {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
   };
+  struct FittedKey {
+    int width = 0, height = 0;
+    Mirror mirror;
+    friend auto operator<=>(const FittedKey&, const FittedKey&) = default;
+  };
+  struct FittedRaster {
+    Raster raster;
+    long lastFrame = 0;
+  };
   struct Source {
     bool ok = false;
     std::string bytes;
     Vec2 size;
     std::map<std::tuple<int, int, int>, Raster> tiles;  // (size step, column, row)
+    std::map<FittedKey, FittedRaster> fitted;
+    std::map<int, TurnablePicture> turnable;  // by size step
+    std::vector<std::pair<int, int>> drawnNow, drawnLast;
   };
   // How the art is cut at one size step: a width x height raster in columns x rows of tiles.
   struct Grid {
@@ -77,18 +128,34 @@ class SvgTextures {
     bool opaque = false;
     std::string error;
   };
+  // What to rasterise: `part` of the picture at width x height, mirrored so, as a texture or in memory.
+  struct Order {
+    Rect part{0, 0, 1, 1};
+    int width = 1, height = 1;
+    Mirror mirror;
+    bool inMemory = false;
+  };
   Source& source(const std::string& collection, const std::string& name);
   static int stepFor(const Source& s, float scale);
   static Grid gridOf(const Source& s, int step);
+  static Order tileOrder(const Grid& grid, int column, int row);
+  static Order turnableOrder(const Source& s, int step);
+  static bool fits(int width, int height);
   // Safe on any thread: touches nothing but the source's bytes.
-  static Rasterised rasterise(const Source& s, const Grid& grid, int column, int row);
+  static Rasterised rasterise(const Source& s, const Order& order);
   // Turns a rasterised surface into the kept texture (or logs why there is none); frees the surface.
   Raster keep(Source& s, const std::string& collection, const std::string& name, const Rasterised& done);
+  void keepFitted(Source& s, const FittedKey& key, Raster raster);
+  // Keeps the surface's pixels for turning (or logs why there are none); frees the surface.
+  void keepTurnable(Source& s, const std::string& collection, const std::string& name, int step,
+                    const Rasterised& done);
 
   SDL_Renderer* renderer_;
   std::string artDir_;
   // Looked up by (collection, name) without building a key text each frame.
   std::map<std::tuple<std::string, std::string>, Source, std::less<>> sources_;
+  std::vector<Source*> drawnThisFrame_, drawnLastFrame_;
+  long frame_ = 0;
 };
 
 // The root element's width and height (or, without them, its viewBox) of an SVG document.

@@ -1,0 +1,121 @@
+// The renderer's shortcuts (pictures rasterised at the size they are drawn and copied pixel for
+// pixel, our own turned copies, turns kept from frame to frame) draw the riding yard as the plain
+// way does: the same picture to within resampling at the edges, for a new bike and one whose
+// rider leans forward.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "app/GameSession.h"
+#include "engine/DrawList.h"
+#include "engine/Input.h"
+#include "engine/sdl/FontLibrary.h"
+#include "engine/sdl/Renderer.h"
+#include "state/GameVar.h"
+
+namespace zb {
+namespace {
+
+// A software canvas of the design size with its own renderer.
+class Canvas {
+ public:
+  Canvas(sdl::FontLibrary& fonts, const std::string& artDir, sdl::Renderer::Shortcuts shortcuts)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
+        target_(SDL_CreateSoftwareRenderer(surface_)),
+        renderer_(std::make_unique<sdl::Renderer>(target_, fonts, artDir, shortcuts)) {}
+  ~Canvas() {
+    renderer_.reset();
+    SDL_DestroyRenderer(target_);
+    SDL_FreeSurface(surface_);
+  }
+  void draw(const DrawList& list) {
+    renderer_->draw(list, sdl::Letterbox::fit(720, 1280));
+    SDL_RenderFlush(target_);
+  }
+  Uint32 at(int x, int y) const { return static_cast<const Uint32*>(surface_->pixels)[y * (surface_->pitch / 4) + x]; }
+
+ private:
+  SDL_Surface* surface_;
+  SDL_Renderer* target_;
+  std::unique_ptr<sdl::Renderer> renderer_;
+};
+
+class RendererShortcuts : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("zb-shortcuts-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    GameVar = GameVarRecord{};
+  }
+  void TearDown() override {
+    GameVar = GameVarRecord{};
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_P(RendererShortcuts, TheRidingYardLooksAsThePlainWayDrawsIt) {
+  Options options;
+  options.face = Face::Console;
+  options.dataDir = dir_.string();
+  options.seed = 1;
+  options.lang = "kor";
+  GameSession session(options);
+  session.startConsole();
+  ASSERT_EQ(session.lastError(), "");
+  GameVar.GAME_FIRST_NOTICE = true;
+  GameVar.REMOVE_ADS = true;
+  GameVar.bupum_index = GetParam();
+  session.restart();
+  sdl::FontLibrary fonts;
+  const std::string art = session.scene().assetDir() + "/art";
+  Canvas quick(fonts, art, sdl::Renderer::Shortcuts::On), plain(fonts, art, sdl::Renderer::Shortcuts::Off);
+  DrawList list;
+  // Three seconds of riding, drawn every frame of the last one so turns are kept and reused.
+  for (int i = 0; i < 180; ++i) {
+    if (i % 8 == 0) session.scene().input().press(1, {360, 900});
+    if (i % 8 == 1) session.scene().input().release(1, {360, 900});
+    session.step(1.0f / 60);
+    if (i < 120) continue;
+    session.scene().buildDrawList(list);
+    quick.draw(list);
+  }
+  plain.draw(list);
+
+  long far = 0, total = 0;
+  auto apart = [](Uint32 a, Uint32 b) {
+    int most = 0;
+    for (int shift = 0; shift < 24; shift += 8)
+      most = std::max(most, std::abs(static_cast<int>((a >> shift) & 255) - static_cast<int>((b >> shift) & 255)));
+    return most;
+  };
+  // Each pixel against the plain picture's nearest match within a pixel: rounding a picture's
+  // place to whole pixels may shift an outline by one.
+  for (int y = 1; y + 1 < 1280; ++y)
+    for (int x = 1; x + 1 < 720; ++x) {
+      int nearest = 255;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) nearest = std::min(nearest, apart(quick.at(x, y), plain.at(x + dx, y + dy)));
+      total += nearest;
+      if (nearest > 48) ++far;
+    }
+  const double pixels = 720.0 * 1280;
+  // Edges resampled differently differ a little; a picture misplaced, mirrored or in the wrong
+  // colour differs over whole areas.
+  EXPECT_LT(far / pixels, 0.01) << far << " pixels far apart";
+  EXPECT_LT(total / pixels, 3.0);
+  session.notifyQuit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Bikes, RendererShortcuts, testing::Values(0, 16),
+                         [](const testing::TestParamInfo<int>& p) { return "parts" + std::to_string(p.param); });
+
+}  // namespace
+}  // namespace zb

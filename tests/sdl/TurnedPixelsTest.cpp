@@ -1,0 +1,111 @@
+// Our own turning of pictures: where the pixels land, how edges fade and what is left clear.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "engine/sdl/TurnedPixels.h"
+
+namespace zb::sdl {
+namespace {
+
+constexpr std::uint32_t kRed = 0xffff0000, kGreen = 0xff00ff00, kClear = 0;
+
+// A w x h picture on a clear margin of `margin` texels, its left half red and right half green.
+struct Halves {
+  int w, h, margin;
+  std::vector<std::uint32_t> pixels;
+  Halves(int w, int h, int margin) : w(w), h(h), margin(margin), pixels(static_cast<std::size_t>(w) * h, kClear) {
+    for (int y = margin; y < h - margin; ++y)
+      for (int x = margin; x < w - margin; ++x) pixels[y * w + x] = x < w / 2 ? kRed : kGreen;
+  }
+  TurnablePicture picture() const { return TurnablePicture(pixels.data(), w, h, w); }
+};
+
+std::vector<std::uint32_t> draw(const TurnablePicture& p, const Affine2& m, PixelBox& box, std::uint32_t tint = ~0u) {
+  box = turnedBox(p, m);
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(std::max(0, box.w)) * std::max(0, box.h), 0xdeadbeef);
+  drawTurned(p, m, tint, box, out.data(), box.w);
+  return out;
+}
+
+TEST(TurnedPixels, TheContentBoxLeavesTheClearMarginOut) {
+  const Halves art(20, 10, 2);
+  const TurnablePicture p = art.picture();
+  EXPECT_EQ(p.content().x, 2);
+  EXPECT_EQ(p.content().y, 2);
+  EXPECT_EQ(p.content().w, 16);
+  EXPECT_EQ(p.content().h, 6);
+  const std::vector<std::uint32_t> clear(16, kClear);
+  EXPECT_TRUE(TurnablePicture(clear.data(), 4, 4, 4).content().empty());
+}
+
+TEST(TurnedPixels, AnUnturnedPictureOnWholePixelsComesOutTexelForTexel) {
+  const Halves art(20, 10, 2);
+  PixelBox box;
+  const std::vector<std::uint32_t> out = draw(art.picture(), Affine2::translation({100, 50}), box);
+  // The content plus the half texel the sampling reaches, rounded out to whole pixels.
+  EXPECT_EQ(box.x, 101);
+  EXPECT_EQ(box.y, 51);
+  for (int y = 0; y < box.h; ++y)
+    for (int x = 0; x < box.w; ++x)
+      EXPECT_EQ(out[y * box.w + x], art.pixels[(y + 1) * art.w + x + 1]) << x << "," << y;
+}
+
+TEST(TurnedPixels, AQuarterTurnPutsEachHalfWhereItBelongs) {
+  // Turned a quarter clockwise on screen (y down): the left half ends on top.
+  const Halves art(40, 40, 4);
+  const Affine2 turn = Affine2::translation({200, 200}) * Affine2{0, 1, -1, 0, 0, 0} * Affine2::translation({-20, -20});
+  PixelBox box;
+  const std::vector<std::uint32_t> out = draw(art.picture(), turn, box);
+  auto at = [&](int x, int y) { return out[(y - box.y) * box.w + (x - box.x)]; };
+  EXPECT_EQ(at(200, 190), kRed);
+  EXPECT_EQ(at(200, 210), kGreen);
+  // The box holds the 32 content texels and the half texel sampling reaches, not the margin.
+  EXPECT_EQ(box.x, 183);
+  EXPECT_EQ(box.w, 34);
+}
+
+TEST(TurnedPixels, TurnedEdgesFadeWithoutDarkening) {
+  const Halves art(40, 40, 4);
+  const float a = 30 * 3.14159265f / 180;
+  const Affine2 turn = Affine2::translation({200, 200}) * Affine2{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 0, 0} *
+                       Affine2::translation({-20, -20});
+  PixelBox box;
+  const std::vector<std::uint32_t> out = draw(art.picture(), turn, box);
+  double coverage = 0;
+  int faded = 0;
+  for (std::uint32_t p : out) {
+    const std::uint32_t alpha = p >> 24;
+    coverage += alpha / 255.0;
+    if (alpha > 0 && alpha < 255) {
+      ++faded;
+      // A red edge stays red however see-through: straight colour, no black mixed in.
+      const std::uint32_t r = (p >> 16) & 255, g = (p >> 8) & 255;
+      EXPECT_GE(r + g, 250u) << std::hex << p;
+    }
+  }
+  EXPECT_NEAR(coverage, 32.0 * 32, 32);  // the content's area, kept by the turn
+  EXPECT_GT(faded, 3 * 32);               // along all four edges
+}
+
+TEST(TurnedPixels, TintMultipliesColourAndOpacity) {
+  const Halves art(8, 8, 0);
+  PixelBox box;
+  const std::vector<std::uint32_t> out = draw(art.picture(), Affine2::translation({0, 0}), box, 0x80ff00ff);
+  // Red kept, halved in opacity; green taken out by the tint.
+  EXPECT_EQ(out[(1 - box.y) * box.w + (1 - box.x)], 0x80ff0000u);
+  EXPECT_EQ(out[(1 - box.y) * box.w + (6 - box.x)] & 0xff00ff00u, 0x80000000u);
+}
+
+TEST(TurnedPixels, NothingToDrawFromADegenerateOrClearPlacement) {
+  const Halves art(8, 8, 1);
+  EXPECT_TRUE(turnedBox(art.picture(), Affine2{0, 0, 0, 0, 5, 5}).w <= 1);
+  EXPECT_TRUE(turnedBox(art.picture(), Affine2{1e30f, 0, 0, 1, 0, 0}).empty());
+  const std::vector<std::uint32_t> clear(16, kClear);
+  EXPECT_TRUE(turnedBox(TurnablePicture(clear.data(), 4, 4, 4), {}).empty());
+}
+
+}  // namespace
+}  // namespace zb::sdl
