@@ -69,6 +69,8 @@ struct Affine2 {
   }
   // Translate * Rotate * Scale: the usual local transform.
   static Affine2 trs(Vec2 t, float degrees, Vec2 s) {
+    // Most objects are upright; the same matrix without the trigonometry.
+    if (degrees == 0) return {s.x, 0, 0, s.y, t.x, t.y};
     return translation(t) * rotation(degrees) * scaling(s);
   }
 

@@ -536,28 +536,99 @@ Affine2 Scene::objectToScreen(const SceneObject& object) const {
   return view * object.transform().localToWorld();
 }
 
-SceneObject* Scene::Raycast(Vec2 screenPoint) const {
-  SceneObject* best = nullptr;
-  SortKey bestKey;
-  Walk walk;
-  const Camera* cam = worldCamera();
-  walk.view = cam ? cam->worldToScreen() : Canvas::toScreen();
-  auto visitObject = [&](const SceneObject& o, const SceneObject* canvas, int treeIndex,
-                         const Affine2& toScreen, const Rect* clip) {
-    if (clip && !clip->contains(screenPoint)) return;
-    for (const auto& c : o.components()) {
-      auto* col = componentCast<const Collider>(c.get());
-      if (!col || !col->isActiveAndEnabled()) continue;
-      Vec2 local = toScreen.inverse().apply(screenPoint);
-      if (!col->localRect().contains(local)) continue;
-      SortKey k = keyFor(canvas, walk.canvasIndex, drawOrderOf(o), treeIndex);
-      if (!best || bestKey < k) {
-        best = const_cast<SceneObject*>(&o);
-        bestKey = k;
-      }
+const Scene::HitPlace& Scene::placeForHit(const SceneObject& o, const Affine2& view) const {
+  hitPath_.clear();
+  for (const SceneObject* at = &o; at; at = at->parent()) hitPath_.push_back(at);
+  std::reverse(hitPath_.begin(), hitPath_.end());
+  std::size_t kept = 0;
+  while (kept < hitChain_.size() && kept < hitPath_.size() && hitChain_[kept].object == hitPath_[kept])
+    ++kept;
+  hitChain_.resize(kept);
+  for (std::size_t i = kept; i < hitPath_.size(); ++i) {
+    const SceneObject& at = *hitPath_[i];
+    HitPlace p{&at, view, nullptr, false, false, {}, {}};
+    if (i > 0) {
+      const HitPlace& up = hitChain_[i - 1];
+      p.toScreen = up.toScreen;
+      p.canvas = up.canvas;
+      p.clipped = up.childClipped;
+      p.clip = up.childClip;
     }
+    const Transform& t = at.transform();
+    p.toScreen = p.toScreen * Affine2::trs(t.localPosition.xy(), t.localRotation, t.localScale);
+    if (auto* c = at.GetComponent<Canvas>(); c && c->enabled()) {
+      p.canvas = &at;
+      p.toScreen = Canvas::toScreen();  // a canvas's own placement is not used
+    }
+    p.childClipped = p.clipped;
+    p.childClip = p.clip;
+    if (auto* list = at.GetComponent<ScrollList>(); list && list->isActiveAndEnabled()) {
+      const Rect window = boundsOf(p.toScreen, list->windowRect());
+      p.childClip = p.clipped ? intersection(window, p.clip) : window;
+      p.childClipped = true;
+    }
+    hitChain_.push_back(p);
+  }
+  return hitChain_.back();
+}
+
+namespace {
+// Whether `a` comes before `b` in tree order (depth first, children in order).
+bool comesBefore(const SceneObject& a, const SceneObject& b,
+                 const std::vector<std::unique_ptr<SceneObject>>& roots) {
+  if (&a == &b) return false;
+  if (b.isDescendantOf(a)) return true;
+  if (a.isDescendantOf(b)) return false;
+  // The two ancestors, one on each side, whose parents are the same (or which are both roots).
+  const SceneObject* x = &a;
+  for (; x->parent() && !b.isDescendantOf(*x->parent()); x = x->parent()) {}
+  const SceneObject* y = &b;
+  for (; y->parent() != x->parent(); y = y->parent()) {}
+  const auto& siblings = x->parent() ? x->parent()->children() : roots;
+  for (const auto& s : siblings) {
+    if (s.get() == x) return true;
+    if (s.get() == y) return false;
+  }
+  return false;
+}
+}  // namespace
+
+SceneObject* Scene::Raycast(Vec2 screenPoint) const {
+  liveComponents();
+  const Camera* cam = worldCamera();
+  const Affine2 view = cam ? cam->worldToScreen() : Canvas::toScreen();
+  // Only colliders can be hit: those are walked, in tree order, not the whole tree.
+  struct Key {
+    const SceneObject* canvas = nullptr;
+    int canvasOrder = 0;
+    int order = 0;
+    std::size_t index = 0;
   };
-  for (const auto& r : roots_) walkActive(*r, nullptr, walk.view, nullptr, walk, visitObject);
+  auto below = [&](const Key& k, const Key& than) {  // drawn before, so hit after
+    if ((k.canvas != nullptr) != (than.canvas != nullptr)) return k.canvas == nullptr;
+    if (k.canvas != than.canvas) {
+      if (k.canvasOrder != than.canvasOrder) return k.canvasOrder < than.canvasOrder;
+      return comesBefore(*k.canvas, *than.canvas, roots_);
+    }
+    if (k.order != than.order) return k.order < than.order;
+    return k.index < than.index;
+  };
+  SceneObject* best = nullptr;
+  Key bestKey;
+  hitChain_.clear();
+  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+    const Collider* col = colliders_[i].collider;
+    if (!col->isActiveAndEnabled()) continue;
+    const SceneObject& o = col->gameObject();
+    const HitPlace& at = placeForHit(o, view);
+    if (at.clipped && !at.clip.contains(screenPoint)) continue;
+    if (!col->localRect().contains(at.toScreen.inverse().apply(screenPoint))) continue;
+    Key k{at.canvas, at.canvas ? at.canvas->GetComponent<Canvas>()->order : 0, drawOrderOf(o), i};
+    if (!best || below(bestKey, k)) {
+      best = const_cast<SceneObject*>(&o);
+      bestKey = k;
+    }
+  }
   return best;
 }
 
@@ -577,17 +648,18 @@ bool Scene::isFrontMostAtCentre(const SceneObject& object) const {
 std::vector<Button*> Scene::findButtons(std::string_view targetClass, std::string_view op,
                                         std::optional<std::string_view> arg) const {
   std::vector<Button*> out;
-  forEachObject([&](SceneObject& o) {
-    if (!o.activeInHierarchy()) return;
-    auto* col = o.GetComponent<Collider>();
-    if (!col || !col->isActiveAndEnabled()) return;
+  liveComponents();
+  // A button is pressed through its object's (first) collider, so only those are looked at.
+  for (const TriggerContacts::Candidate& cand : colliders_) {
+    const SceneObject& o = cand.collider->gameObject();
+    if (!cand.collider->isActiveAndEnabled() || o.GetComponent<Collider>() != cand.collider) continue;
     for (Button* b : o.GetComponents<Button>()) {
       if (!b->isActiveAndEnabled() || !b->interactable || b->message != op || !b->target) continue;
       if (arg && b->argument != *arg) continue;
       if (!targetClass.empty() && !b->target->componentByClassName(targetClass)) continue;
       out.push_back(b);
     }
-  });
+  }
   return out;
 }
 

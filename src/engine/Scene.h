@@ -179,6 +179,18 @@ class Scene {
   }
   std::unique_ptr<SceneObject> detach(SceneObject& object);
   void runDestroyQueue();
+  // Where one object of a ray cast lies: its map to the screen, its canvas and the scroll-list
+  // windows it is seen through (and its children are).
+  struct HitPlace {
+    const SceneObject* object;
+    Affine2 toScreen;
+    const SceneObject* canvas;
+    bool clipped, childClipped;
+    Rect clip, childClip;
+  };
+  // The places of `o` and its ancestors, reusing those of the previous object asked for, so a
+  // cast over colliders in tree order places each shared ancestor once.
+  const HitPlace& placeForHit(const SceneObject& o, const Affine2& view) const;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   Time time_;
@@ -208,6 +220,8 @@ class Scene {
   mutable std::vector<TriggerContacts::Candidate> colliders_;
   mutable std::vector<Canvas*> colliderCanvases_;
   mutable std::vector<Camera*> cameras_;
+  mutable std::vector<HitPlace> hitChain_;  // root first; scratch of placeForHit
+  mutable std::vector<const SceneObject*> hitPath_;
   mutable bool orderDirty_ = true;
   std::uint64_t treeVersion_ = 0;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait

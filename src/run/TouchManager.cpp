@@ -23,7 +23,6 @@
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
-#include "state/NumberText.h"
 
 ZB_REGISTER_COMPONENT(TouchManager);
 
@@ -32,11 +31,6 @@ namespace {
 bool isChallengePlace(const std::string& place) {
   return place == "speed" || place == "power" || place == "race" || place == "pvp";
 }
-
-void show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-bool hidden(const zb::SceneObject* o) { return o && !o->activeSelf(); }
 
 // The pieces the controller talks to, by object name: on the hero figure first, else anywhere in
 // the scene. A scene file may set a field itself; a piece that is missing stays null.
@@ -177,10 +171,6 @@ const zb::OpList& TouchManager::ops() const {
   return list;
 }
 
-float TouchManager::BigRatio(const BigAmount& numerator, const BigAmount& denominator) {
-  if (denominator.isZero()) return 0;
-  return (numerator * 1000000 / denominator).toFloat() * 0.000001f;
-}
 
 // ---------------------------------------------------------------- creation
 
@@ -248,23 +238,6 @@ void TouchManager::HardTouch() {
 }
 
 // ---------------------------------------------------------------- tap check
-
-bool TouchManager::TrySprintRoll() {
-  const int r = GameVar.place == "power" ? 100000 : zb::rng().range(0, 1100);
-  const long long s = GameVar.ZUR_SPRINT_RATE_LV.toInt();
-  if (r > s + 10) return false;
-  SPRINT_TIME = true;
-  INC = sprint_touch_num;
-  show(SprintEfec, true);
-  show(Sprint_BG, true);
-  if (!IsInvoking("sprint_time")) {
-    const BigAmount& lv = GameVar.ZUR_SPEED_LV;
-    const double p = lv < 171 ? 0.05 : (lv < 458 ? 0.02 : 0.01);
-    InvokeRepeating("grow_distance", p, p);
-    Invoke("sprint_time", GameVar.get_sprint_time());
-  }
-  return true;
-}
 
 void TouchManager::TapCheck() {
   const BigAmount& total = GameVar.zur_speed_big_total;
@@ -404,197 +377,6 @@ zb::Routine TouchManager::Decrease() {
   CancelInvoke("TapCheck");
 }
 
-// ---------------------------------------------------------------- distance and payouts
-
-void TouchManager::grow_distance() {
-  const std::string& place = GameVar.place;
-  if (place == "madang")
-    checkDistance();
-  else if (!aUIManager)
-    return;
-  else if (place == "speed")
-    aUIManager->Speed_checkDistance();
-  else if (place == "power")
-    aUIManager->Power_checkDistance();
-  else if (place == "race")
-    aUIManager->Race_checkDistance();
-  else if (place == "pvp")
-    aUIManager->pvp_checkDistance();
-}
-
-namespace {
-// The current checkpoint's lap length; false when the index is off the table (a damaged save).
-bool lapLength(BigAmount& out) {
-  const int i = GameVar.checklimit_index;
-  if (i < 0 || i >= static_cast<int>(GameVar.checklimit_distance.size())) return false;
-  return BigAmount::tryParse(GameVar.checklimit_distance[i], out);
-}
-}  // namespace
-
-void TouchManager::checkDistance() {
-  if (GameVar.GOLD_FEVER_TIME || STOP) return;
-  GameVar.zur_speed_gage_amount += GameVar.zur_speed_big_total;
-  BigAmount lap;
-  if (lapLength(lap) && GameVar.zur_speed_gage_amount >= lap) {
-    GameVar.zur_speed_gage_amount = 0;  // the excess is dropped
-    if (Bolloc) Bolloc->Play("stand_size");
-    EarnJehwa();
-  }
-  set_info_ditance_gage();
-}
-
-void TouchManager::PopText(zb::Label* label, zb::Animator* bump, const std::string& text) {
-  if (label) {
-    label->SetText(text);
-    label->gameObject().SetActive(true);
-  }
-  if (bump) bump->Play("stand_size");
-}
-
-void TouchManager::Payout(float exp, const BigAmount& gold, bool coinSound) {
-  if (coinSound) PlaySound("coin");
-  GameVar.zur_exper += exp;
-  PopText(exp_txt, EarnBolloc_1, "+" + zb::ShortDecimal(exp));
-  const float ball = GameVar.Get_Exp_Ball();
-  if (GameVar.zur_exper >= ball) {
-    GameVar.zur_exper = 0;  // at most one level per payout
-    if (exp_amount_img) exp_amount_img->SetFill(0);
-    GameVar.ZUR_EXP_LV += 1;
-    set_info_exp_gage();
-  } else if (exp_amount_img) {
-    exp_amount_img->SetFill(GameVar.zur_exper / ball);
-  }
-  GameVar.COIN += gold;
-  PopText(earn_txt, EarnBolloc_2, "+" + GameVar.GetGoldText(gold));
-  if (aUIManager) aUIManager->SetCoin();
-  if (!IsInvoking("hide")) Invoke("hide", 1);
-}
-
-void TouchManager::EarnJehwa() {
-  Payout(GameVar.total_earn_exp, GameVar.total_earn_gold, !GameVar.SPRINT);
-}
-
-void TouchManager::CheckIsReward() { StartCoroutine(RewardRoutine()); }
-
-zb::Routine TouchManager::RewardRoutine() {
-  co_await zb::Wait(0.7);
-  if (GameVar.temp_reward_exp != 0 || !GameVar.temp_reward_coin.isZero()) EarnJehwa_Reward();
-}
-
-void TouchManager::EarnJehwa_Reward() {
-  Payout(GameVar.temp_reward_exp, GameVar.temp_reward_coin, true);
-}
-
-void TouchManager::EarnJehwa_Coin() {
-  PlaySound("coin");
-  GameVar.COIN += GameVar.total_earn_gold;
-  PopText(earn_txt, EarnBolloc_2, "+" + GameVar.GetGoldText(GameVar.total_earn_gold));
-  if (aUIManager) aUIManager->SetCoin();
-  if (!IsInvoking("hide_coin")) Invoke("hide_coin", 1);
-}
-
-// ---------------------------------------------------------------- HP
-
-float TouchManager::hpFraction() const { return hp_fill_; }
-
-// The gauge follows the amounts themselves: steps of cost/total rounded to six decimals vanish on
-// a large HP total, which left the gauge full while HP drained (recovery never started) or below
-// full while HP grew past the total (recovery never stopped).
-void TouchManager::SyncFill() { SetFill(BigRatio(GameVar.current_hp, GameVar.total_hp)); }
-
-void TouchManager::SetFill(float f) {
-  hp_fill_ = f < 0 ? 0 : (f > 1 ? 1 : f);
-  if (health_cooldownImg) health_cooldownImg->SetFill(hp_fill_);
-}
-
-int TouchManager::GetBupumGamso() const {
-  BigAmount sum = 0;
-  const int n = GameVar.bupum_index;
-  // Sum of i over [a, b] in closed form, so a damaged count cannot stall the frame.
-  auto span = [](long long a, long long b) {
-    if (b < a) return BigAmount(0);
-    return BigAmount(a + b) * BigAmount(b - a + 1) / 2;
-  };
-  sum += span(1, std::min(n, 9)) * 200;
-  sum += span(10, std::min(n, 19)) * 400;
-  sum += span(20, n) * 600;
-  for (int k = 1; k <= 29; ++k) sum += BigAmount(10 * k) * GameVar.bupum_level[k];
-  return sum.toInt();
-}
-
-BigAmount TouchManager::GetHP_somo_amount() const {
-  const BigAmount& l = GameVar.ZUR_SPEED_LV;
-  return BigAmount(1) + l / 3 + l / 5 + l / 7 + l / 9 + l / 11 + l / 13 + GetBupumGamso();
-}
-
-void TouchManager::SetHpText() {
-  // The money text of 0 is empty; a tired hero's gauge must still read "0/...".
-  auto amount = [](const BigAmount& a) {
-    return a.isZero() ? a.toString() : GameVar.GetGoldText(a);
-  };
-  if (hp_energy_txt)
-    hp_energy_txt->SetText(amount(GameVar.current_hp) + "/" + amount(GameVar.total_hp));
-}
-
-void TouchManager::somo_hp() {
-  GameVar.current_hp -= GetHP_somo_amount();
-  if (GameVar.current_hp < 0) {  // exactly 0 is still fine
-    GameVar.current_hp = 0;
-    TiredTime();
-  }
-  SyncFill();
-  SetHpText();
-}
-
-void TouchManager::StartInvokeHealthPlus() {
-  if (hp_fill_ < 1 && !IsInvoking("IncreaseHealth")) InvokeRepeating("IncreaseHealth", 0.02, 0.02);
-}
-
-void TouchManager::IncreaseHealth() {
-  if (hp_fill_ >= 1 || GameVar.current_hp >= GameVar.total_hp) {
-    SetFill(1);
-    GameVar.current_hp = GameVar.total_hp;
-    SetHpText();
-    CancelInvokeHealthPlus();
-    return;
-  }
-  GameVar.current_hp += GameVar.total_restore;
-  SyncFill();
-  SetHpText();
-}
-
-void TouchManager::CancelInvokeHealthPlus() { CancelInvoke("IncreaseHealth"); }
-
-void TouchManager::SetUpgrade_HP_amount() {
-  // A total that shrank (a boost ended) or a save taken in an overshooting recovery step would
-  // otherwise show more HP than the maximum until the next tap.
-  if (GameVar.current_hp > GameVar.total_hp) GameVar.current_hp = GameVar.total_hp;
-  SyncFill();
-  SetHpText();
-  StartInvokeHealthPlus();
-}
-
-// ---------------------------------------------------------------- gauges
-
-void TouchManager::set_info_exp_gage() {
-  if (exp_gage_txt) exp_gage_txt->SetText("Lv." + std::to_string(GameVar.ZUR_EXP_LV));
-  const float ball = GameVar.Get_Exp_Ball();
-  if (GameVar.zur_exper >= ball) {
-    GameVar.zur_exper = 0;
-    if (exp_amount_img) exp_amount_img->SetFill(0);
-  } else if (exp_amount_img) {
-    exp_amount_img->SetFill(GameVar.zur_exper / ball);
-  }
-}
-
-void TouchManager::set_info_ditance_gage() {
-  if (GameVar.place != "madang" || !distance_gage_txt) return;
-  BigAmount lap = 0;
-  lapLength(lap);
-  distance_gage_txt->SetText(GameVar.Get_km(GameVar.zur_speed_gage_amount) + " / " +
-                             GameVar.Get_km(lap));
-}
-
 // ---------------------------------------------------------------- poses and sounds
 
 void TouchManager::ReadyMan() {
@@ -640,46 +422,6 @@ void TouchManager::hide_coin() {
 
 void TouchManager::PlaySound(const std::string& name) { SoundManager::Play(scene(), name); }
 
-// ---------------------------------------------------------------- sprint, auto, fatigue, fever
-
-void TouchManager::sprint_time() {
-  CancelInvoke("grow_distance");
-  show(SprintEfec, false);
-  show(Sprint_BG, false);
-  SPRINT_TIME = false;
-  OffBycycleSound();
-  CancelInvoke("sprint_time");
-}
-
-void TouchManager::force_stop_sprint() { sprint_time(); }
-
-void TouchManager::Auto_Logic() {
-  if (IsInvoking("HardTouch")) return;
-  GameVar.AUTO = true;
-  InvokeRepeating("HardTouch", 0.15, 0.15);
-}
-
-void TouchManager::Stop_Auto_Logic() {
-  GameVar.AUTO = false;
-  CancelInvoke("HardTouch");
-}
-
-void TouchManager::TiredTime() { StartCoroutine(TiredRoutine()); }
-
-zb::Routine TouchManager::TiredRoutine() {
-  GameVar.TIRED_ING = true;
-  if (GameVar.SPRINT) force_stop_sprint();
-  SadMan();
-  co_await zb::Wait(3);
-  Sad_Idle();
-  GameVar.TIRED_ING = false;
-}
-
-void TouchManager::Show_GoldFeverEffect(bool on) {
-  show(GoldFeverEffect, on);
-  if (bg_madang_audio) bg_madang_audio->SetVolume(on ? 0.f : 1.f);
-}
-
 // ---------------------------------------------------------------- delivery parcels
 
 void TouchManager::TekbeCheck() {
@@ -706,3 +448,9 @@ void TouchManager::GetPart() {
   GameVar.TEKBE_EAT = true;
   GameVar.zur_speed_big(BigAmount::fromFloat(GameVar.base_speed));
 }
+
+void TouchManager::show(zb::SceneObject* o, bool on) {
+  if (o) o->SetActive(on);
+}
+
+bool TouchManager::hidden(const zb::SceneObject* o) { return o && !o->activeSelf(); }

@@ -159,5 +159,12 @@ class TouchManager : public zb::Component {
   zb::Routine TiredRoutine();
   zb::Routine RewardRoutine();
 
+  // The HP a tap costs into `out`, with `scratch` for the working: both keep their storage.
+  void hpCostInto(BigAmount& out, BigAmount& scratch) const;
+  // Shows or hides a piece that may be missing.
+  static void show(zb::SceneObject* o, bool on);
+  static bool hidden(const zb::SceneObject* o);
+
   float hp_fill_ = 0;  // mirrors health_cooldownImg, which may be missing
+  BigAmount tapCost_, tapScratch_;  // reused by every tap
 };

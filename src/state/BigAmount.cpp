@@ -14,6 +14,8 @@ BigAmount BigAmount::fromFloat(float f) {
 float BigAmount::toFloat() const {
   mpz_srcptr z = v_.get_mpz_t();
   if (mpz_sgn(z) == 0) return 0.0f;
+  // The conversion of a machine integer rounds once as well.
+  if (mpz_fits_slong_p(z)) return static_cast<float>(mpz_get_si(z));
   // mpz_get_d truncates; instead take the top 64 bits, fold every lower bit into a sticky
   // bit, and let the integer-to-float conversion round once.
   mpz_class mag = abs(v_);
@@ -73,5 +75,12 @@ BigAmount& BigAmount::operator/=(const BigAmount& o) {
 
 BigAmount& BigAmount::operator%=(const BigAmount& o) {
   if (!o.isZero()) mpz_tdiv_r(v_.get_mpz_t(), v_.get_mpz_t(), o.v_.get_mpz_t());
+  return *this;
+}
+
+BigAmount& BigAmount::addQuotient(const BigAmount& n, unsigned long d, BigAmount& scratch) {
+  if (d == 0) return *this;  // as dividing by zero: the quotient is 0
+  mpz_tdiv_q_ui(scratch.v_.get_mpz_t(), n.v_.get_mpz_t(), d);
+  mpz_add(v_.get_mpz_t(), v_.get_mpz_t(), scratch.v_.get_mpz_t());
   return *this;
 }

@@ -22,6 +22,17 @@ class BigAmount {
       mpz_set_ui(v_.get_mpz_t(), static_cast<unsigned long>(v));
   }
 
+  // In place: the storage already held is kept (the converting constructor would make new).
+  template <std::integral T>
+    requires(!std::same_as<T, bool>)
+  BigAmount& operator=(T v) {
+    if constexpr (std::is_signed_v<T>)
+      mpz_set_si(v_.get_mpz_t(), static_cast<long>(v));
+    else
+      mpz_set_ui(v_.get_mpz_t(), static_cast<unsigned long>(v));
+    return *this;
+  }
+
   // Truncates toward zero (1.081 gives 1); NaN and infinities give 0.
   static BigAmount fromFloat(float f);
   // The nearest float (ties to even); beyond the float range, an infinity of the right sign.
@@ -50,6 +61,9 @@ class BigAmount {
   BigAmount& operator/=(const BigAmount& o);
   // Remainder of that division, signed like the dividend. Modulo zero leaves the value as it is.
   BigAmount& operator%=(const BigAmount& o);
+  // this += n / d, the quotient truncated toward zero, worked out in `scratch`. Kept between
+  // calls, both hold on to their storage, so a sum asked for on every tap allocates nothing.
+  BigAmount& addQuotient(const BigAmount& n, unsigned long d, BigAmount& scratch);
   BigAmount& operator++() { v_ += 1; return *this; }
   BigAmount operator++(int) { BigAmount old = *this; v_ += 1; return old; }
   BigAmount operator-() const { BigAmount r; r.v_ = -v_; return r; }

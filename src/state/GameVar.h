@@ -215,6 +215,8 @@ struct GameVarRecord {
   // --- money and distance texts (MoneyText.cpp) ---
   // Groups of four digits with the unit words of `lan`; letters are red in GetGoldText.
   std::string GetGoldText(const BigAmount& don) const;
+  // The same onto the end of `out`, for a text rewritten often that keeps its storage.
+  void appendGoldText(std::string& out, const BigAmount& don) const;
   std::string GetGoldText_orin(const BigAmount& don) const;
   std::string Get_km(const BigAmount& m) const;
   std::string Get_km_orin(const BigAmount& m) const;

@@ -8,40 +8,67 @@ enum class UnitStyle { Coloured, Plain };
 
 // The unit word of group i. The tables end at group 10 (10^40); higher groups compose it
 // with the lower words, 10^44 being 만간 (AJ), 10^80 간간 (JJ), so any amount stays readable.
-std::string composedWord(const zb::tables::Units& words, std::size_t i) {
-  if (i < words.size()) return words[i];
-  std::string w = words[i % 10];
-  for (std::size_t k = 0; k < i / 10; ++k) w += words[10];
-  return w;
+void appendWord(std::string& out, const zb::tables::Units& words, std::size_t i) {
+  if (i < words.size()) {
+    out += words[i];
+    return;
+  }
+  out += words[i % 10];
+  for (std::size_t k = 0; k < i / 10; ++k) out += words[10];
 }
 
-std::string unitOf(const GameVarRecord& g, std::size_t i, UnitStyle style) {
-  if (g.lan == "kor") return composedWord(g.GoldUnitArr, i);
-  if (style == UnitStyle::Coloured)
-    return "<color=#FF0000>" + composedWord(g.GoldUnitArr_EX, i) + "</color>";
-  if (i < g.GoldUnitArr_EX_1.size()) return g.GoldUnitArr_EX_1[i];
-  return composedWord(g.GoldUnitArr_EX, i) + " ";
+void appendUnit(std::string& out, const GameVarRecord& g, std::size_t i, UnitStyle style) {
+  if (g.lan == "kor") {
+    appendWord(out, g.GoldUnitArr, i);
+  } else if (style == UnitStyle::Coloured) {
+    out += "<color=#FF0000>";
+    appendWord(out, g.GoldUnitArr_EX, i);
+    out += "</color>";
+  } else if (i < g.GoldUnitArr_EX_1.size()) {
+    out += g.GoldUnitArr_EX_1[i];
+  } else {
+    appendWord(out, g.GoldUnitArr_EX, i);
+    out += ' ';
+  }
 }
 
-std::string moneyText(const GameVarRecord& g, const BigAmount& don, UnitStyle style) {
+// Written onto `out`: the HP gauge asks on every tap and keeps its text's storage.
+void appendMoney(std::string& out, const GameVarRecord& g, const BigAmount& don, UnitStyle style) {
   if (don.sign() < 0) {
     // The split stops after its first step for negative amounts: only the lowest group shows.
     int low = (don % 10000).toInt();
-    return low == 0 ? std::string() : std::to_string(low) + unitOf(g, 0, style);
+    if (low == 0) return;
+    out += std::to_string(low);
+    appendUnit(out, g, 0, style);
+    return;
   }
-  const std::string s = don.toString();
+  // The digits on the stack unless the amount is huge.
+  mpz_srcptr z = don.raw().get_mpz_t();
+  char small[64];
+  std::string large;
+  char* digits = small;
+  if (mpz_sizeinbase(z, 10) + 2 > sizeof small) {
+    large.resize(mpz_sizeinbase(z, 10) + 2);
+    digits = large.data();
+  }
+  mpz_get_str(digits, 10, z);
+  const std::string_view s(digits);
   const std::size_t count = (s.size() + 3) / 4;
   const std::size_t lowest = count > 3 ? count - 3 : 0;
-  std::string text;
   for (std::size_t p = count; p-- > lowest;) {
     std::size_t end = s.size() - 4 * p;
     std::size_t begin = end >= 4 ? end - 4 : 0;
     std::string_view group(s.data() + begin, end - begin);
     while (!group.empty() && group.front() == '0') group.remove_prefix(1);
     if (group.empty()) continue;
-    text += group;
-    text += unitOf(g, p, style);
+    out += group;
+    appendUnit(out, g, p, style);
   }
+}
+
+std::string moneyText(const GameVarRecord& g, const BigAmount& don, UnitStyle style) {
+  std::string text;
+  appendMoney(text, g, don, style);
   return text;
 }
 
@@ -60,6 +87,10 @@ std::string distanceText(const GameVarRecord& g, const BigAmount& m, UnitStyle s
 
 std::string GameVarRecord::GetGoldText(const BigAmount& don) const {
   return moneyText(*this, don, UnitStyle::Coloured);
+}
+
+void GameVarRecord::appendGoldText(std::string& out, const BigAmount& don) const {
+  appendMoney(out, *this, don, UnitStyle::Coloured);
 }
 
 std::string GameVarRecord::GetGoldText_orin(const BigAmount& don) const {
