@@ -28,8 +28,9 @@ Component* firstTaker(SceneObject* o, F take) {
 
 void PointerEvents::process(const Input& input) {
   const Vec2 at = input.pointerPosition();
+  downHit_ = nullptr;
   if (input.pointerDown()) {
-    pressed_ = scene_.Raycast(at);
+    pressed_ = downHit_ = scene_.Raycast(at);
     downAt_ = lastAt_ = at;
     dragOffered_ = false;
     if (pressed_) eachLive(*pressed_, [](Component& c) { c.OnPointerDown(); });
@@ -73,6 +74,7 @@ void PointerEvents::beginDrag() {
 
 void PointerEvents::forget(const SceneObject& object) {
   if (pressed_ && (pressed_ == &object || pressed_->isDescendantOf(object))) pressed_ = nullptr;
+  if (downHit_ && (downHit_ == &object || downHit_->isDescendantOf(object))) downHit_ = nullptr;
   if (dragger_) {
     SceneObject& o = dragger_->gameObject();
     if (&o == &object || o.isDescendantOf(object)) dragger_ = nullptr;

@@ -25,6 +25,8 @@ class PointerEvents {
   explicit PointerEvents(Scene& scene) : scene_(scene) {}
   void process(const Input& input);
   SceneObject* pressed() const { return pressed_; }
+  // What this frame's pointer down landed on; nullptr without a down this frame or a hit.
+  SceneObject* downHit() const { return downHit_; }
   Component* dragging() const { return dragger_; }
   // The object (or an ancestor of it) is going away.
   void forget(const SceneObject& object);
@@ -34,6 +36,7 @@ class PointerEvents {
 
   Scene& scene_;
   SceneObject* pressed_ = nullptr;
+  SceneObject* downHit_ = nullptr;
   Component* dragger_ = nullptr;
   Vec2 downAt_, lastAt_;
   bool dragOffered_ = false;

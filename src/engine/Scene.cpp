@@ -360,6 +360,7 @@ void Scene::refreshComponent(Component& c) {
     c.Awake();
   }
   const bool wanted = c.enabled_ && c.object_->activeInHierarchy() && !c.destroyed_;
+  if (wanted != c.live_ && (c.roles_ & kRoleCollider)) hittableDirty_ = true;
   if (wanted && !c.live_) {
     c.live_ = true;
     c.OnEnable();
@@ -387,6 +388,7 @@ const std::vector<Component*>& Scene::liveComponents() const {
     std::vector<Canvas*> canvasesAbove;
     for (const auto& r : roots_) listComponents(*r, canvasesAbove);
     orderDirty_ = false;
+    hittableDirty_ = true;
   }
   return order_;
 }
@@ -537,25 +539,39 @@ Affine2 Scene::objectToScreen(const SceneObject& object) const {
 }
 
 const Scene::HitPlace& Scene::placeForHit(const SceneObject& o, const Affine2& view) const {
+  // Up from `o` to the first ancestor the chain already places (its depth matches its index).
   hitPath_.clear();
-  for (const SceneObject* at = &o; at; at = at->parent()) hitPath_.push_back(at);
-  std::reverse(hitPath_.begin(), hitPath_.end());
+  std::size_t depth = 0;
+  for (const SceneObject* at = o.parent(); at; at = at->parent()) ++depth;
   std::size_t kept = 0;
-  while (kept < hitChain_.size() && kept < hitPath_.size() && hitChain_[kept].object == hitPath_[kept])
-    ++kept;
+  for (const SceneObject* at = &o; at; at = at->parent(), --depth) {
+    if (depth < hitChain_.size() && hitChain_[depth].object == at) {
+      kept = depth + 1;
+      break;
+    }
+    hitPath_.push_back(at);
+    if (depth == 0) break;
+  }
   hitChain_.resize(kept);
-  for (std::size_t i = kept; i < hitPath_.size(); ++i) {
-    const SceneObject& at = *hitPath_[i];
-    HitPlace p{&at, view, nullptr, false, false, {}, {}};
-    if (i > 0) {
-      const HitPlace& up = hitChain_[i - 1];
+  for (std::size_t n = hitPath_.size(); n-- > 0;) {
+    const SceneObject& at = *hitPath_[n];
+    HitPlace& p = hitChain_.emplace_back();
+    p.object = &at;
+    if (hitChain_.size() > 1) {
+      const HitPlace& up = hitChain_[hitChain_.size() - 2];
       p.toScreen = up.toScreen;
       p.canvas = up.canvas;
       p.clipped = up.childClipped;
       p.clip = up.childClip;
+    } else {
+      p.toScreen = view;
+      p.canvas = nullptr;
+      p.clipped = false;
     }
     const Transform& t = at.transform();
-    p.toScreen = p.toScreen * Affine2::trs(t.localPosition.xy(), t.localRotation, t.localScale);
+    const bool identity = t.localPosition.x == 0 && t.localPosition.y == 0 && t.localRotation == 0 &&
+                          t.localScale.x == 1 && t.localScale.y == 1;
+    if (!identity) p.toScreen = p.toScreen * Affine2::trs(t.localPosition.xy(), t.localRotation, t.localScale);
     if (auto* c = at.GetComponent<Canvas>(); c && c->enabled()) {
       p.canvas = &at;
       p.toScreen = Canvas::toScreen();  // a canvas's own placement is not used
@@ -567,7 +583,6 @@ const Scene::HitPlace& Scene::placeForHit(const SceneObject& o, const Affine2& v
       p.childClip = p.clipped ? intersection(window, p.clip) : window;
       p.childClipped = true;
     }
-    hitChain_.push_back(p);
   }
   return hitChain_.back();
 }
@@ -615,10 +630,15 @@ SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   };
   SceneObject* best = nullptr;
   Key bestKey;
+  if (hittableDirty_) {
+    hittable_.clear();
+    for (std::size_t i = 0; i < colliders_.size(); ++i)
+      if (colliders_[i].collider->isActiveAndEnabled()) hittable_.push_back(static_cast<std::uint32_t>(i));
+    hittableDirty_ = false;
+  }
   hitChain_.clear();
-  for (std::size_t i = 0; i < colliders_.size(); ++i) {
+  for (const std::uint32_t i : hittable_) {
     const Collider* col = colliders_[i].collider;
-    if (!col->isActiveAndEnabled()) continue;
     const SceneObject& o = col->gameObject();
     const HitPlace& at = placeForHit(o, view);
     if (at.clipped && !at.clip.contains(screenPoint)) continue;
@@ -664,6 +684,7 @@ std::vector<Button*> Scene::findButtons(std::string_view targetClass, std::strin
 }
 
 SceneObject* Scene::pressedObject() const { return pointerEvents_->pressed(); }
+SceneObject* Scene::pointerDownHit() const { return pointerEvents_->downHit(); }
 
 void Scene::buildDrawList(DrawList& out) const {
   out.clear();

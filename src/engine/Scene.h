@@ -151,6 +151,9 @@ class Scene {
                                    std::optional<std::string_view> arg = std::nullopt) const;
   // The object the pointer went down on and has not been released from, if any.
   SceneObject* pressedObject() const;
+  // What the pointer went down on in this frame (the press's own hit test); nullptr when it
+  // did not go down this frame or hit nothing.
+  SceneObject* pointerDownHit() const;
   // Moves on whenever an object or a component is added, removed or moved in the tree: a
   // pointer found by a search stays good while this stays the same.
   std::uint64_t treeVersion() const { return treeVersion_; }
@@ -220,6 +223,10 @@ class Scene {
   mutable std::vector<TriggerContacts::Candidate> colliders_;
   mutable std::vector<Canvas*> colliderCanvases_;
   mutable std::vector<Camera*> cameras_;
+  // The colliders of colliders_ that are live: all a ray cast looks at. Refilled when a
+  // collider goes live or stops being live, and with the lists.
+  mutable std::vector<std::uint32_t> hittable_;
+  mutable bool hittableDirty_ = true;
   mutable std::vector<HitPlace> hitChain_;  // root first; scratch of placeForHit
   mutable std::vector<const SceneObject*> hitPath_;
   mutable bool orderDirty_ = true;

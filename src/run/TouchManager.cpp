@@ -210,7 +210,9 @@ void TouchManager::Update() {
   const zb::Input& in = scene().input();
   for (const zb::Touch& t : in.touches()) {
     if (t.phase != zb::TouchPhase::Began) continue;
-    zb::SceneObject* hit = scene().Raycast(in.pointerPosition());
+    // The press's own hit test answers for a pointer that went down this frame.
+    zb::SceneObject* hit =
+        in.pointerDown() ? scene().pointerDownHit() : scene().Raycast(in.pointerPosition());
     if (hit && hit->tag == "UI") return;  // the tap belongs to a button
     if (!GameVar.GAME_FIRST_NOTICE) {
       if (aUIManager) aUIManager->Start_Talk_Next();

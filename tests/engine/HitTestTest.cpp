@@ -133,6 +133,62 @@ TEST_F(HitTest, FrontMostColliderWins) {
   }
 }
 
+TEST_F(HitTest, HitsFollowTheTreeAfterItWasCastOnce) {
+  // Each case changes a stage the scene has already hit-tested, so what it keeps of the tree
+  // must follow: a box "a" at the centre of the canvas, and an inactive "shelf" root.
+  struct Case {
+    const char* what;
+    std::function<SceneObject*(Stage&, SceneObject* a)> change;  // returns the object expected
+  } cases[] = {
+      {"as built", [](Stage&, SceneObject* a) { return a; }},
+      {"a box added on top", [](Stage& t, SceneObject*) { return t.box(t.canvas, "b", {}, 100, 100); }},
+      {"a collider added to an object already there",
+       [](Stage& t, SceneObject*) {
+         SceneObject* plain = t.scene.createObject("plain", t.canvas);
+         t.scene.Raycast(kCentre);
+         plain->AddComponent<Collider>()->width = 50;
+         plain->GetComponent<Collider>()->height = 50;
+         return plain;
+       }},
+      {"removed", [](Stage& t, SceneObject* a) { t.scene.Destroy(a); t.scene.step(0); return nullptr; }},
+      {"hidden", [](Stage&, SceneObject* a) { a->SetActive(false); return nullptr; }},
+      {"its parent hidden", [](Stage& t, SceneObject*) { t.canvas->SetActive(false); return nullptr; }},
+      {"hidden and shown again", [](Stage&, SceneObject* a) { a->SetActive(false); a->SetActive(true); return a; }},
+      {"moved onto an inactive shelf", [](Stage& t, SceneObject* a) { a->setParent(t.scene.find("shelf")); return nullptr; }},
+      {"brought from the shelf",
+       [](Stage& t, SceneObject*) {
+         SceneObject* b = t.box(t.scene.find("shelf"), "b", {}, 100, 100);
+         t.scene.Raycast(kCentre);
+         b->setParent(t.canvas);
+         return b;
+       }},
+      {"moved into the world, behind every canvas",
+       [](Stage& t, SceneObject* a) {
+         SceneObject* w = t.box(t.world, "w", {}, 4000, 4000);
+         a->setParent(t.world);
+         t.box(t.canvas, "ui", {}, 100, 100);
+         (void)w;
+         return t.scene.find("Canvas/ui");
+       }},
+      {"a nested canvas stays above its outer one's later children",
+       [](Stage& t, SceneObject*) {
+         SceneObject* inner = t.scene.createObject("inner", t.canvas);
+         inner->AddComponent<Canvas>();
+         SceneObject* hit = t.box(inner, "in", {}, 100, 100);
+         t.box(t.canvas, "later", {}, 100, 100);
+         return hit;
+       }},
+  };
+  for (const Case& c : cases) {
+    Stage stage;
+    stage.scene.createObject("shelf")->SetActive(false);
+    SceneObject* a = stage.box(stage.canvas, "a", {}, 100, 100);
+    ASSERT_EQ(stage.scene.Raycast(kCentre), a);
+    SceneObject* expected = c.change(stage, a);
+    EXPECT_EQ(stage.scene.Raycast(kCentre), expected) << c.what;
+  }
+}
+
 TEST_F(HitTest, WorldCollidersThroughTheCamera) {
   Camera* cam = world->child("cam")->GetComponent<Camera>();
   cam->zoom = 0.5f;

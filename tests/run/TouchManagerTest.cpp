@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "RideScene.h"
+#include "engine/Collider.h"
 #include "engine/Sprite.h"
 #include "shell/CaptionPlate.h"
 
@@ -124,6 +125,58 @@ TEST(FrameInputTest, ATapOnAButtonCostsNothingAndCountsForNothing) {
   EXPECT_EQ(r.gift->fraction(), 0);
 }
 
+TEST(FrameInputTest, TapsFollowTheHudAsItsButtonsComeGoAndMove) {
+  // After a first tap has hit-tested the scene: whether a tap at a point rides or belongs to UI.
+  struct Case {
+    const char* what;
+    void (*change)(RideScene&);
+    zb::Vec2 at;
+    bool rides;
+  } cases[] = {
+      {"the road", [](RideScene&) {}, RideScene::kRoad, true},
+      {"the button", [](RideScene&) {}, RideScene::kButton, false},
+      {"the button removed",
+       [](RideScene& r) { r.scene.Destroy(r.object("HUD/Canvas_obj/TestButton")); r.frames(1); },
+       RideScene::kButton, true},
+      {"the button hidden", [](RideScene& r) { r.object("HUD/Canvas_obj/TestButton")->SetActive(false); },
+       RideScene::kButton, true},
+      {"the button moved under a hidden parent",
+       [](RideScene& r) {
+         zb::SceneObject* off = r.scene.createObject("off", r.object("HUD/Canvas_obj"));
+         off->SetActive(false);
+         r.object("HUD/Canvas_obj/TestButton")->setParent(off);
+       },
+       RideScene::kButton, true},
+      {"a UI panel added over the road",
+       [](RideScene& r) {
+         zb::SceneObject* panel = r.scene.createObject("panel", r.object("HUD/Canvas_obj"));
+         panel->tag = "UI";
+         auto* c = panel->AddComponent<zb::Collider>();
+         c->width = 720;
+         c->height = 1280;
+       },
+       RideScene::kRoad, false},
+      {"the button moved onto the road",
+       [](RideScene& r) {
+         zb::SceneObject* b = r.object("HUD/Canvas_obj/TestButton");
+         zb::SceneObject* holder = r.scene.createObject("holder", r.object("HUD/Canvas_obj"));
+         holder->transform().localPosition = {0, 640 - RideScene::kRoad.y - 500, 0};
+         b->setParent(holder);
+       },
+       RideScene::kRoad, false},
+  };
+  for (const Case& c : cases) {
+    RideScene r;
+    r.tap(1);
+    r.run(1);  // the spell ends; HP full again
+    c.change(r);
+    const BigAmount hp = GameVar.current_hp;
+    r.tap(1, c.at);
+    EXPECT_EQ(r.touch->INC, c.rides ? 1 : 0) << c.what;
+    EXPECT_EQ(GameVar.current_hp < hp, c.rides) << c.what;
+  }
+}
+
 TEST(FrameInputTest, TapsAreIgnoredWhileLockedOrOnAutoRun) {
   for (int which = 0; which < 2; ++which) {
     RideScene r;
@@ -182,6 +235,19 @@ TEST(HpTest, CostPerTapGrowsWithSpeedLevelAndParts) {
     EXPECT_EQ(r.touch->GetHP_somo_amount(), BigAmount(c.cost))
         << "speed " << c.speedLv << " parts " << c.bupumIndex;
   }
+}
+
+TEST(HpTest, CostPerTapOfASpeedLevelBeyondMachineIntegers) {
+  RideScene r;
+  const BigAmount lv = BigAmount::parseOr("1000000000000000000000000000000", 0);  // 10^30
+  GameVar.ZUR_SPEED_LV = lv;
+  BigAmount want = 1;
+  for (int d : {3, 5, 7, 9, 11, 13}) want += lv / d;
+  EXPECT_EQ(r.touch->GetHP_somo_amount(), want);
+  // Twice in a row from the same reused storage: the same amount.
+  GameVar.current_hp = want * 3;
+  r.tap(2);
+  EXPECT_EQ(GameVar.current_hp, want);
 }
 
 TEST(HpTest, ADamagedPartCountDoesNotStallOrWrap) {
@@ -335,6 +401,10 @@ TEST(HpTest, BigAmountRatioKeepsSixDecimals) {
   EXPECT_FLOAT_EQ(TouchManager::BigRatio(2, 2), 1);
   EXPECT_FLOAT_EQ(TouchManager::BigRatio(1, 3000000), 0);
   EXPECT_FLOAT_EQ(TouchManager::BigRatio(5, 0), 0);
+  // Beyond machine integers the same six decimals.
+  const BigAmount huge = BigAmount::parseOr("30000000000000000000000", 0);
+  EXPECT_FLOAT_EQ(TouchManager::BigRatio(huge / 3, huge), 0.333333f);
+  EXPECT_FLOAT_EQ(TouchManager::BigRatio(BigAmount(1), huge), 0);
 }
 
 // --- distance and laps
