@@ -443,6 +443,12 @@ TEST_F(HudPrefabTest, InTheGameSceneTheHubFindsTheObjectsItTalksTo) {
   EXPECT_EQ(hub->mart_txt->text, "덕봉식당");
   EXPECT_TRUE(hub->mart_txt->gameObject().activeInHierarchy());
   EXPECT_FALSE(hub->mart_txt->gameObject().isDescendantOf(hub->gameObject()));
+  // It is the yard's: a challenge place shows its own scenery.
+  GameVar.select_checklimit_index = 2;
+  hub->call("Enter_Speed_Place");
+  EXPECT_FALSE(hub->mart_txt->gameObject().activeInHierarchy());
+  hub->call("Enter_Madang_Place");
+  EXPECT_TRUE(hub->mart_txt->gameObject().activeInHierarchy());
 }
 
 }  // namespace
