@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BenchSummary.h"
 #include "engine/Scene.h"
 #include "platform/PrefsStore.h"
 #include "run/TouchManager.h"
@@ -102,8 +103,8 @@ void BM_TapLogic(benchmark::State& state) {
     if (!measureTaps(state, 1, 3000, c)) return;
     state.SetIterationTime(std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds));
   }
-  state.counters["tap_us"] = std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds) * 1e6;
-  state.counters["allocs_per_tap"] = c.allocsPerTap;
+  zb::bench::ReportFigure(state, "tap_us", std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds) * 1e6);
+  zb::bench::ReportFigure(state, "allocs_per_tap", c.allocsPerTap);
   state.counters["plain_frame_us"] = c.plainFrameSeconds * 1e6;
   state.counters["plain_frame_allocs"] = c.plainFrameAllocs;
 }
@@ -115,7 +116,7 @@ void BM_HundredTapsInOneFrame(benchmark::State& state) {
     if (!measureTaps(state, 100, 400, c)) return;
     state.SetIterationTime(std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds));
   }
-  state.counters["taps100_ms"] = std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds) * 1e3;
+  zb::bench::ReportFigure(state, "taps100_ms", std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds) * 1e3);
   state.counters["allocs_per_tap"] = c.allocsPerTap;
   state.counters["plain_frame_us"] = c.plainFrameSeconds * 1e6;
 }

@@ -126,7 +126,7 @@ void setWindowIcon(SDL_Window* window, const std::string& assetDir) {
 
 }  // namespace
 
-int runWindowApp(GameSession& session) {
+int runWindowApp(GameSession& session, const FrameObserver& afterFrame) {
   nameTheWindow();
   SDL_SetMainReady();
   // Hang-up, terminate and interrupt all end the game through its quit save: ours catch all three.
@@ -143,6 +143,9 @@ int runWindowApp(GameSession& session) {
     const std::string settingsPath = windowSettingsPath();
     const WindowSettings settings =
         settingsPath.empty() ? WindowSettings{} : WindowSettings::read(settingsPath);
+    // The logo's music and the yard's are made while the window opens and the logo shows.
+    SoundRecipes sounds;
+    sounds.prepare({"bgm_logo", "bgm_madang"});
     sdl::Window window;
     std::string error;
     if (!window.open("zurbike", &error, settings)) {
@@ -151,7 +154,6 @@ int runWindowApp(GameSession& session) {
       SDL_Quit();
       return 2;
     }
-    SoundRecipes sounds;
     std::string audioError;
     sdl::SdlAudio audio(sounds, &audioError);
     if (!audio.isOpen()) std::cerr << "zurbike: " << audioError << "; the game runs silent\n";
@@ -200,6 +202,10 @@ int runWindowApp(GameSession& session) {
         session.scene().buildDrawList(list);
         renderer.draw(list, window.letterbox());
         SDL_RenderPresent(window.renderer());
+      }
+      if (afterFrame && !afterFrame(session)) {
+        session.notifyQuit();
+        break;
       }
       // Vsync usually sets the pace; this keeps it where there is none, and idles when hidden.
       const int rate = events.minimised() ? 10

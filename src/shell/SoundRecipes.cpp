@@ -451,11 +451,19 @@ const Pcm* SoundRecipes::renderSound(const std::string& name, float pitch) {
   const auto it = sounds_.find(name);
   if (it == sounds_.end()) return nullptr;
   Sound& s = it->second;
-  const int original = pitchStep(1.0f);
-  if (s.byPitchStep.empty()) s.byPitchStep.emplace(original, s.make());
+  if (!s.own) s.own = s.preparing.valid() ? s.preparing.get() : s.make();
   const int step = pitchStep(pitch);
-  if (const auto v = s.byPitchStep.find(step); v != s.byPitchStep.end()) return &v->second;
-  return &s.byPitchStep.emplace(step, resample(s.byPitchStep.at(original), pitchOfStep(step), s.loop)).first->second;
+  if (step == pitchStep(1.0f)) return &*s.own;
+  pitched_ = resample(*s.own, pitchOfStep(step), s.loop);
+  return &pitched_;
+}
+
+void SoundRecipes::prepare(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const auto it = sounds_.find(name);
+    if (it == sounds_.end() || it->second.own || it->second.preparing.valid()) continue;
+    it->second.preparing = std::async(std::launch::async, it->second.make);
+  }
 }
 
 bool SoundRecipes::isMusic(const std::string& name) const {

@@ -1,6 +1,7 @@
 // Every sound of the game, made in code: each effect name and each place's music is a small recipe
 // of chip voices, rendered the first time it is asked for (so starting the game waits for none of
-// them) and kept. Pitch variants are likewise rendered on first use and kept.
+// them) and kept. Pitch variants are made from it when asked for and not kept: the pitch walk of
+// a quick series of taps asks for dozens, and the audio back end holds on to what it plays.
 //
 // Music names are "bgm_" + the place ("bgm_madang", "bgm_speed", "bgm_power", "bgm_race",
 // "bgm_pvp") and "bgm_logo" for the start screen. "bycycle" is the looping freewheel whirr of a
@@ -8,7 +9,9 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +23,12 @@ class SoundRecipes final : public SoundBank {
  public:
   SoundRecipes();
 
+  // At its own pitch the buffer lasts as long as the bank; at another it lasts until the next
+  // call.
   const Pcm* renderSound(const std::string& name, float pitch) override;
+  // Starts rendering these sounds on worker threads, so the screen that plays them first does
+  // not wait for them; renderSound waits for one still being made. Unknown names are passed by.
+  void prepare(const std::vector<std::string>& names);
   bool isMusic(const std::string& name) const override;
   // Looping sounds are rendered so that their end runs into their start without a click.
   bool isLoop(const std::string& name) const;
@@ -32,10 +40,12 @@ class SoundRecipes final : public SoundBank {
   struct Sound {
     bool music = false;
     bool loop = false;
-    std::function<Pcm()> make;       // the recipe, at its own pitch
-    std::map<int, Pcm> byPitchStep;  // node-based, so handed-out buffers never move
+    std::function<Pcm()> make;  // the recipe, at its own pitch
+    std::optional<Pcm> own;
+    std::future<Pcm> preparing;  // valid while a worker makes it
   };
   std::map<std::string, Sound, std::less<>> sounds_;
+  Pcm pitched_;  // the last pitch variant asked for
 };
 
 }  // namespace zb

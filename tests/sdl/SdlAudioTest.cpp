@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "engine/audio/Synth.h"
+#include "shell/SoundManager.h"
+#include "shell/SoundRecipes.h"
 
 namespace zb::sdl {
 namespace {
@@ -115,6 +117,53 @@ TEST_F(DummyDevice, MoreVoicesThanChannelsAreRefusedNotBroken) {
   EXPECT_NE(music, 0);
   EXPECT_TRUE(audio.isPlaying(music));
   EXPECT_EQ(audio.play("long", 1, 1, false), 0);
+}
+
+TEST_F(DummyDevice, ThePitchWalkPlaysEveryStepWithoutKeepingThemAll) {
+  // Quick taps walk a coin's pitch up to 3 and back down, again and again: each step sounds at
+  // its own pitch (higher is shorter), and the buffers kept stay few.
+  SoundRecipes recipes;
+  SdlAudio audio(recipes);
+  ASSERT_TRUE(audio.isOpen());
+  float pitch = 1;
+  bool increase = true;  // also the way the walk went to reach `pitch`
+  std::size_t lastBytes = 0;
+  int rises = 0, falls = 0;
+  for (int play = 0; play < 120; ++play) {
+    const auto v = audio.play("coin", pitch, 1, false);
+    ASSERT_NE(v, 0) << play;
+    const std::size_t bytes = audio.playingBytes(v);
+    if (play > 0) {
+      if (increase) {
+        EXPECT_LT(bytes, lastBytes) << "up to " << pitch;
+        ++rises;
+      } else {
+        EXPECT_GT(bytes, lastBytes) << "down to " << pitch;
+        ++falls;
+      }
+    }
+    lastBytes = bytes;
+    audio.stop(v);
+    EXPECT_LE(audio.keptBuffers(), SdlAudio::kPitchedKept + 1) << play;  // the own pitch as well
+    pitch = SoundManager::NextPitch(pitch, increase, 0.1f);
+  }
+  EXPECT_GT(rises, 20);
+  EXPECT_GT(falls, 20);
+}
+
+TEST_F(DummyDevice, APlayingVariantIsNeverLetGo) {
+  SoundRecipes recipes;
+  SdlAudio audio(recipes);
+  ASSERT_TRUE(audio.isOpen());
+  // The sprint's whirr loops at a pitch of its own while many other variants come and go.
+  const auto whirr = audio.play("bycycle", 3, 1, true);
+  ASSERT_NE(whirr, 0);
+  const std::size_t bytes = audio.playingBytes(whirr);
+  for (int step = 21; step < 21 + 3 * static_cast<int>(SdlAudio::kPitchedKept); ++step)
+    audio.stop(audio.play("coin", step / 20.0f, 1, false));
+  EXPECT_TRUE(audio.isPlaying(whirr));
+  EXPECT_EQ(audio.playingBytes(whirr), bytes);
+  EXPECT_LE(audio.keptBuffers(), SdlAudio::kPitchedKept + 1);
 }
 
 TEST(SdlAudio, NoDeviceMeansSilence) {

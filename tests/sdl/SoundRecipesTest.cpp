@@ -103,12 +103,23 @@ TEST(SoundRecipes, PitchRaisesTheToneAndShortensTheSound) {
   }
 }
 
-TEST(SoundRecipes, PitchVariantsAreKeptAndStayPut) {
-  const Pcm* first = bank().renderSound("coin", 1.3f);
+TEST(SoundRecipes, OnlyTheOwnPitchIsKeptAVariantIsMadeAgainTheSame) {
+  const Pcm* own = bank().renderSound("coin", 1.0f);
+  const std::vector<int16_t> first = bank().renderSound("coin", 1.3f)->samples;
   for (float p : {1.4f, 1.5f, 1.6f, 2.9f, 2.8f}) bank().renderSound("coin", p);
-  EXPECT_EQ(bank().renderSound("coin", 1.3f), first);
-  // Pitches in the same twentieth share one buffer.
-  EXPECT_EQ(bank().renderSound("coin", 1.31f), first);
+  EXPECT_EQ(bank().renderSound("coin", 1.0f), own);
+  EXPECT_EQ(bank().renderSound("coin", 1.3f)->samples, first);
+  // Pitches in the same twentieth are one variant.
+  EXPECT_EQ(bank().renderSound("coin", 1.31f)->samples, first);
+}
+
+TEST(SoundRecipes, APreparedSoundIsTheOneMadeWhenAskedFor) {
+  SoundRecipes early;
+  early.prepare({"bgm_madang", "coin", "no such sound"});
+  early.prepare({"bgm_madang"});  // asked twice: made once
+  EXPECT_EQ(early.renderSound("bgm_madang", 1)->samples, bank().renderSound("bgm_madang", 1)->samples);
+  EXPECT_EQ(early.renderSound("coin", 2)->samples, bank().renderSound("coin", 2)->samples);
+  EXPECT_EQ(early.renderSound("no such sound", 1), nullptr);
 }
 
 TEST(SoundRecipes, NonsensePitchPlaysAtOne) {

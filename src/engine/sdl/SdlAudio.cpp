@@ -46,7 +46,7 @@ SdlAudio::~SdlAudio() {
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_SetPostMix(nullptr, nullptr);
-  for (auto& [pcm, c] : chunks_) Mix_FreeChunk(c.chunk);  // the buffer is ours, not the chunk's
+  for (auto& [key, c] : chunks_) Mix_FreeChunk(c.chunk);  // the buffer is ours, not the chunk's
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -57,9 +57,13 @@ float SdlAudio::gainOfDb(float db) {
 }
 
 Mix_Chunk* SdlAudio::chunkFor(const std::string& sound, float pitch) {
+  const ChunkKey key{sound, pitchStep(pitch)};
+  if (auto it = chunks_.find(key); it != chunks_.end()) {
+    it->second.lastStart = ++starts_;
+    return it->second.chunk;
+  }
   const Pcm* pcm = bank_.renderSound(sound, pitch);
   if (!pcm || pcm->samples.empty()) return nullptr;
-  if (auto it = chunks_.find(pcm); it != chunks_.end()) return it->second.chunk;
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(pcm->channels), kSampleRate, format_,
                         static_cast<Uint8>(channels_), frequency_) < 0)
@@ -72,9 +76,41 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& sound, float pitch) {
   cvt.len = static_cast<int>(bytes);
   if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
   c.data.resize(cvt.needed ? static_cast<std::size_t>(cvt.len_cvt) : bytes);
+  c.data.shrink_to_fit();
   c.chunk = Mix_QuickLoad_RAW(c.data.data(), static_cast<Uint32>(c.data.size()));
   if (!c.chunk) return nullptr;
-  return chunks_.emplace(pcm, std::move(c)).first->second.chunk;
+  c.lastStart = ++starts_;
+  Mix_Chunk* made = chunks_.emplace(key, std::move(c)).first->second.chunk;
+  if (key.second != pitchStep(1.0f)) letGoOfPitchedBeyondTheLimit(key);
+  return made;
+}
+
+void SdlAudio::letGoOfPitchedBeyondTheLimit(const ChunkKey& wanted) {
+  auto playing = [](const Mix_Chunk* chunk) {
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+    return false;
+  };
+  for (;;) {
+    std::size_t pitched = 0;
+    auto oldest = chunks_.end();
+    for (auto it = chunks_.begin(); it != chunks_.end(); ++it) {
+      if (it->first.second == pitchStep(1.0f)) continue;
+      ++pitched;
+      if (it->first == wanted || playing(it->second.chunk)) continue;
+      if (oldest == chunks_.end() || it->second.lastStart < oldest->second.lastStart)
+        oldest = it;
+    }
+    if (pitched <= kPitchedKept || oldest == chunks_.end()) return;
+    Mix_FreeChunk(oldest->second.chunk);  // the buffer is ours, not the chunk's
+    chunks_.erase(oldest);
+  }
+}
+
+std::size_t SdlAudio::playingBytes(Voice voice) const {
+  const VoiceState* v = live(voice);
+  const Mix_Chunk* chunk = v ? Mix_GetChunk(v->channel) : nullptr;
+  return chunk ? chunk->alen : 0;
 }
 
 void SdlAudio::applyVolume(const VoiceState& v) const {

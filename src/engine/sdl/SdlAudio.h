@@ -1,6 +1,11 @@
 // Sound through SDL2_mixer: every voice is a mixer channel playing a buffer from the sound bank.
 // Music voices follow the mixer's music volume as well as their own. When no audio device opens
 // the back end stays silent and every call is harmless.
+//
+// Each sound's buffer at its own pitch, in the device's format, is kept once made. Pitch variants
+// (the pitch walk of quick taps, a sprint's whirr) are kept only while few: past kPitchedKept the
+// least recently started one that no channel plays is let go, so memory stays flat however long
+// the walk goes on.
 #pragma once
 
 #include <cstdint>
@@ -40,11 +45,18 @@ class SdlAudio final : public AudioBackend {
   // The gain a music voice is scaled by: 10^(dB/20), 0 at -80 dB or below.
   static float gainOfDb(float db);
 
+  static constexpr std::size_t kPitchedKept = 12;
+  // Buffers held now, every pitch counted; the bytes a live voice plays (0 when it is not).
+  std::size_t keptBuffers() const { return chunks_.size(); }
+  std::size_t playingBytes(Voice voice) const;
+
  private:
   struct Chunk {
     std::vector<uint8_t> data;  // in the device's format; the chunk points into it
     Mix_Chunk* chunk = nullptr;
+    std::uint64_t lastStart = 0;
   };
+  using ChunkKey = std::pair<std::string, int>;  // the sound and its pitch step
   struct VoiceState {
     int channel = -1;
     std::string sound;
@@ -58,6 +70,9 @@ class SdlAudio final : public AudioBackend {
   bool start(Voice id, VoiceState& v);
   void applyVolume(const VoiceState& v) const;
   const VoiceState* live(Voice voice) const;
+  // Past kPitchedKept pitch variants, lets go of the least recently started that nothing plays
+  // (never `wanted`, about to start).
+  void letGoOfPitchedBeyondTheLimit(const ChunkKey& wanted);
 
   SoundBank& bank_;
   bool open_ = false;
@@ -68,7 +83,8 @@ class SdlAudio final : public AudioBackend {
   bool paused_ = false;
   bool muted_ = false;
   Voice nextVoice_ = 1;
-  std::map<const Pcm*, Chunk> chunks_;
+  std::map<ChunkKey, Chunk> chunks_;
+  std::uint64_t starts_ = 0;
   std::unordered_map<Voice, VoiceState> voices_;
   std::vector<Voice> channelOwner_;  // which voice last started on each mixer channel
 };
