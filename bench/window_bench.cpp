@@ -1,5 +1,5 @@
-// The window face as a player meets it: the real window path (offscreen video, SDL's dummy
-// audio, so the sound bank and the mixer are there) played by zurbike_window_play in a child
+// The window face as a player meets it: the real window path (offscreen video with the software
+// renderer, SDL's dummy audio, so the sound bank and the mixer are there) played by zurbike_window_play in a child
 // process. How long from the start of the process to the first frame of the yard on screen,
 // tapping the logo as soon as it takes a tap; and the peak memory of a minute and a half of
 // riding, with its peak after the first minute beside it to show it has stopped growing.
@@ -56,6 +56,10 @@ WindowRun playWindow(double seconds) {
   posix_spawn_file_actions_addopen(&io, 2, "/dev/null", O_WRONLY, 0);
   ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // SDL's own software renderer, as on a machine without a GPU. Offscreen, the accelerated one
+  // would be Mesa's llvmpipe, whose texture copies and thread buffers (several hundred MB,
+  // varying from run to run) a player's GPU keeps out of the process.
+  ::setenv("SDL_RENDER_DRIVER", "software", 1);
   const std::string data = dir.string(), secs = std::to_string(seconds);
   const char* argv[] = {ZURBIKE_WINDOW_PLAY, data.c_str(), secs.c_str(), nullptr};
   const Clock::time_point start = Clock::now();
