@@ -22,7 +22,9 @@ class SoftwareCanvas {
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
         target_(SDL_CreateSoftwareRenderer(surface_)),
         renderer_(std::make_unique<sdl::Renderer>(target_, fonts_, artDir)),
-        box_(sdl::Letterbox::fit(720, 1280)) {}
+        box_(sdl::Letterbox::fit(720, 1280)) {
+    renderer_->setCanvas(surface_);
+  }
   ~SoftwareCanvas() {
     renderer_.reset();
     SDL_DestroyRenderer(target_);

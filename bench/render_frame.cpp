@@ -59,14 +59,15 @@ void BM_RenderRidingFrame(benchmark::State& state) {
       why = session.lastError();
       state.SkipWithError(why.c_str());
     } else {
-      zb::bench::SoftwareCanvas canvas(session.scene().assetDir() + "/art");
+      // Each on its own canvas, so each renderer sees its own frames one after the other.
+      zb::bench::SoftwareCanvas canvas(session.scene().assetDir() + "/art"), baseline(session.scene().assetDir() + "/art");
       zb::DrawList list;
       // A second of frames first, so every turn and size the ride shows has been drawn once.
       for (int i = 0; i < 60; ++i) {
         ride();
         session.scene().buildDrawList(list);
         canvas.draw(list);
-        canvas.draw(upright(list));
+        baseline.draw(upright(list));
       }
       std::vector<double> riding, blits;
       for (auto _ : state) {
@@ -74,14 +75,14 @@ void BM_RenderRidingFrame(benchmark::State& state) {
         session.scene().buildDrawList(list);
         const zb::DrawList still = upright(list);
         riding.push_back(canvas.draw(list));
-        blits.push_back(canvas.draw(still));
+        blits.push_back(baseline.draw(still));
         state.SetIterationTime(riding.back() / 1000);
       }
-      const double median = zb::bench::percentile(riding, 0.5), baseline = zb::bench::percentile(blits, 0.5);
+      const double median = zb::bench::percentile(riding, 0.5), unturned = zb::bench::percentile(blits, 0.5);
       state.counters["riding_ms"] = median;
       state.counters["riding_p90_ms"] = zb::bench::percentile(riding, 0.9);
-      state.counters["upright_ms"] = baseline;
-      state.counters["ratio_to_blits"] = baseline > 0 ? median / baseline : 0;
+      state.counters["upright_ms"] = unturned;
+      state.counters["ratio_to_blits"] = unturned > 0 ? median / unturned : 0;
       state.counters["commands"] = static_cast<double>(list.commands.size());
     }
   }

@@ -1,7 +1,7 @@
 // The renderer's shortcuts (pictures rasterised at the size they are drawn and copied pixel for
 // pixel, our own turned copies, turns kept from frame to frame) draw the riding yard as the plain
-// way does: the same picture to within resampling at the edges, for a new bike and one whose
-// rider leans forward.
+// way does: the same picture to within resampling at the edges, for a new bike, one whose rider
+// leans forward and the parts list open over the yard.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -16,8 +16,11 @@
 #include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/ScrollList.h"
 #include "engine/sdl/FontLibrary.h"
 #include "engine/sdl/Renderer.h"
+#include "shell/UIManager.h"
 #include "state/GameVar.h"
 
 namespace zb {
@@ -29,7 +32,9 @@ class Canvas {
   Canvas(sdl::FontLibrary& fonts, const std::string& artDir, sdl::Renderer::Shortcuts shortcuts)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
         target_(SDL_CreateSoftwareRenderer(surface_)),
-        renderer_(std::make_unique<sdl::Renderer>(target_, fonts, artDir, shortcuts)) {}
+        renderer_(std::make_unique<sdl::Renderer>(target_, fonts, artDir, shortcuts)) {
+    if (shortcuts == sdl::Renderer::Shortcuts::On) renderer_->setCanvas(surface_);
+  }
   ~Canvas() {
     renderer_.reset();
     SDL_DestroyRenderer(target_);
@@ -47,7 +52,13 @@ class Canvas {
   std::unique_ptr<sdl::Renderer> renderer_;
 };
 
-class RendererShortcuts : public testing::TestWithParam<int> {
+struct Scene {
+  const char* name;
+  int parts;       // on the bike
+  bool partsList;  // open over the yard: a see-through backdrop, a scrolled list, many words
+};
+
+class RendererShortcuts : public testing::TestWithParam<Scene> {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() / ("zb-shortcuts-" + std::to_string(::getpid()));
@@ -61,7 +72,7 @@ class RendererShortcuts : public testing::TestWithParam<int> {
   std::filesystem::path dir_;
 };
 
-TEST_P(RendererShortcuts, TheRidingYardLooksAsThePlainWayDrawsIt) {
+TEST_P(RendererShortcuts, TheYardLooksAsThePlainWayDrawsIt) {
   Options options;
   options.face = Face::Console;
   options.dataDir = dir_.string();
@@ -72,8 +83,16 @@ TEST_P(RendererShortcuts, TheRidingYardLooksAsThePlainWayDrawsIt) {
   ASSERT_EQ(session.lastError(), "");
   GameVar.GAME_FIRST_NOTICE = true;
   GameVar.REMOVE_ADS = true;
-  GameVar.bupum_index = GetParam();
+  GameVar.bupum_index = GetParam().parts;
   session.restart();
+  if (GetParam().partsList) {
+    auto* hub = session.scene().FindObjectOfType<UIManager>(true);
+    ASSERT_NE(hub, nullptr);
+    hub->tekbepop();
+    auto* scroll = hub->TekbePop ? hub->TekbePop->GetComponentInChildren<ScrollList>(true) : nullptr;
+    ASSERT_NE(scroll, nullptr);
+    scroll->ScrollTo(scroll->maxScroll() / 3);
+  }
   sdl::FontLibrary fonts;
   const std::string art = session.scene().assetDir() + "/art";
   Canvas quick(fonts, art, sdl::Renderer::Shortcuts::On), plain(fonts, art, sdl::Renderer::Shortcuts::Off);
@@ -114,8 +133,10 @@ TEST_P(RendererShortcuts, TheRidingYardLooksAsThePlainWayDrawsIt) {
   session.notifyQuit();
 }
 
-INSTANTIATE_TEST_SUITE_P(Bikes, RendererShortcuts, testing::Values(0, 16),
-                         [](const testing::TestParamInfo<int>& p) { return "parts" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Yards, RendererShortcuts,
+                         testing::Values(Scene{"NewBike", 0, false}, Scene{"SixteenParts", 16, false},
+                                         Scene{"PartsListOpen", 16, true}),
+                         [](const testing::TestParamInfo<Scene>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace zb

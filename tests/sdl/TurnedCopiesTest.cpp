@@ -35,7 +35,7 @@ class TurnedCopiesOnARenderer : public testing::Test {
     const float a = degrees * 3.14159265f / 180;
     // The picture's corner on a whole pixel, where a kept turn lands exactly as a fresh one.
     const Affine2 m{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 22, 14};
-    EXPECT_TRUE(copies.draw(picture_, m, 0xffffffff, {0, 0, 64, 64}));
+    EXPECT_TRUE(copies.draw(picture_, m, 0xffffffff, {0, 0, 64, 64}, canvas_ ? surface_ : nullptr));
     copies.endFrame();
     SDL_RenderFlush(renderer_);
     const auto* p = static_cast<const Uint32*>(surface_->pixels);
@@ -45,6 +45,7 @@ class TurnedCopiesOnARenderer : public testing::Test {
   SDL_Renderer* renderer_ = nullptr;
   std::vector<std::uint32_t> pixels_;
   TurnablePicture picture_;
+  bool canvas_ = false;  // fresh turns blended straight onto the surface
 };
 
 // The same picture to within a rounding step per channel.
@@ -57,6 +58,7 @@ bool alike(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
 
 TEST_F(TurnedCopiesOnARenderer, ARepeatedTurnIsKeptAndLooksTheSame) {
   TurnedCopies copies(renderer_);
+  canvas_ = true;
   const std::vector<Uint32> fresh = frame(copies, 30);
   EXPECT_EQ(copies.keptCount(), 0u);
   const std::vector<Uint32> kept = frame(copies, 30);  // seen the frame before: kept from now on
@@ -70,6 +72,7 @@ TEST_F(TurnedCopiesOnARenderer, ARepeatedTurnIsKeptAndLooksTheSame) {
 TEST_F(TurnedCopiesOnARenderer, ATurnThatChangesEveryFrameIsNeverKept) {
   TurnedCopies copies(renderer_);
   for (int i = 0; i < 30; ++i) {
+    canvas_ = i % 2 == 1;  // through a scratch texture and onto the canvas alike
     const std::vector<Uint32> shown = frame(copies, 3.0f * i);
     const int x = static_cast<int>(22 + 15 * std::cos(3.0f * i * 3.14159265f / 180) - 5 * std::sin(3.0f * i * 3.14159265f / 180));
     const int y = static_cast<int>(14 + 15 * std::sin(3.0f * i * 3.14159265f / 180) + 5 * std::cos(3.0f * i * 3.14159265f / 180));

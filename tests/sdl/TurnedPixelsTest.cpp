@@ -99,6 +99,30 @@ TEST(TurnedPixels, TintMultipliesColourAndOpacity) {
   EXPECT_EQ(out[(1 - box.y) * box.w + (6 - box.x)] & 0xff00ff00u, 0x80000000u);
 }
 
+TEST(TurnedPixels, BlendedOntoACanvasAsTheTurnedCopyWouldBeBlended) {
+  const Halves art(40, 40, 4);
+  const float a = 25 * 3.14159265f / 180;
+  const Affine2 turn{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 30.3f, 12.6f};
+  for (std::uint32_t tint : {0xffffffffu, 0x80ffc0ffu}) {
+    PixelBox box;
+    const std::vector<std::uint32_t> copy = draw(art.picture(), turn, box, tint);
+    const std::uint32_t blue = 0xff2040c0;
+    std::vector<std::uint32_t> canvas(100 * 100, blue);
+    blendTurned(art.picture(), turn, tint, box, canvas.data(), 100);
+    for (int y = 0; y < 100; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+        const std::uint32_t src = inBox ? copy[(y - box.y) * box.w + (x - box.x)] : 0;
+        const int alpha = static_cast<int>(src >> 24);
+        for (int shift = 0; shift < 24; shift += 8) {
+          const int s = (src >> shift) & 255, d = (blue >> shift) & 255;
+          const int want = (s * alpha + d * (255 - alpha) + 127) / 255;
+          EXPECT_NEAR(static_cast<int>((canvas[y * 100 + x] >> shift) & 255), want, 2) << x << "," << y << " " << std::hex << tint;
+        }
+      }
+  }
+}
+
 TEST(TurnedPixels, NothingToDrawFromADegenerateOrClearPlacement) {
   const Halves art(8, 8, 1);
   EXPECT_TRUE(turnedBox(art.picture(), Affine2{0, 0, 0, 0, 5, 5}).w <= 1);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/PixelBlend.h"
 #include "engine/sdl/TextLayout.h"
 
 namespace zb::sdl {
@@ -12,6 +13,12 @@ namespace zb::sdl {
 namespace {
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+
+// Straight ARGB.
+std::uint32_t tintOf(Color c) {
+  return std::uint32_t{channel(c.a)} << 24 | std::uint32_t{channel(c.r)} << 16 | std::uint32_t{channel(c.g)} << 8 |
+         channel(c.b);
+}
 
 // The size of one object unit in output pixels, whatever the rotation.
 float unitScale(const Affine2& m) { return std::sqrt(std::abs(m.determinant())); }
@@ -134,7 +141,7 @@ void Renderer::drawSprite(const SpriteDraw& s, const Plan& p, const Rect& viewpo
   switch (p.way) {
     case Plan::Way::Nothing: return;
     case Plan::Way::Copy:
-      if (art_.fitted(s.collection, s.sprite, p.width, p.height, p.mirror).texture) return copyFitted(s, p);
+      if (art_.fitted(s.collection, s.sprite, p.width, p.height, p.mirror).texture) return copyFitted(s, p, viewport);
       break;
     case Plan::Way::Turn:
       if (turn(s, p, viewport)) return;
@@ -144,7 +151,7 @@ void Renderer::drawSprite(const SpriteDraw& s, const Plan& p, const Rect& viewpo
   drawSteps(s, p);
 }
 
-void Renderer::copyFitted(const SpriteDraw& s, const Plan& p) {
+void Renderer::copyFitted(const SpriteDraw& s, const Plan& p, const Rect& viewport) {
   const SvgTextures::Fitted f = art_.fitted(s.collection, s.sprite, p.width, p.height, p.mirror);
   SDL_Rect from{0, 0, p.width, p.height};
   if (s.fill < 1) {
@@ -161,6 +168,20 @@ void Renderer::copyFitted(const SpriteDraw& s, const Plan& p) {
   }
   const SDL_Rect to{p.x + from.x, p.y + from.y, from.w, from.h};
   const Uint8 alpha = channel(s.color.a);
+  if (f.flat && canvas_ && !(f.opaque && alpha == 255)) {
+    const std::uint32_t colour = tintedColour(f.colour, tintOf(s.color));
+    // Inside the viewport (and a list's window) on whole pixels, as SDL's clip would cut it.
+    const int x0 = std::max({to.x, static_cast<int>(std::lround(viewport.x)), 0});
+    const int y0 = std::max({to.y, static_cast<int>(std::lround(viewport.y)), 0});
+    const int x1 = std::min({to.x + to.w, static_cast<int>(std::lround(viewport.x + viewport.w)), canvas_->w});
+    const int y1 = std::min({to.y + to.h, static_cast<int>(std::lround(viewport.y + viewport.h)), canvas_->h});
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under it
+    if (SDL_MUSTLOCK(canvas_) && SDL_LockSurface(canvas_) != 0) return;
+    blendColour(static_cast<std::uint32_t*>(canvas_->pixels), canvas_->pitch / 4, {x0, y0, x1 - x0, y1 - y0}, colour);
+    if (SDL_MUSTLOCK(canvas_)) SDL_UnlockSurface(canvas_);
+    return;
+  }
   // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
   SDL_SetTextureBlendMode(f.texture, f.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(f.texture, channel(s.color.r), channel(s.color.g), channel(s.color.b));
@@ -178,9 +199,7 @@ bool Renderer::turn(const SpriteDraw& s, const Plan& p, const Rect& viewport) {
   const int x0 = static_cast<int>(std::floor(viewport.x)), y0 = static_cast<int>(std::floor(viewport.y));
   const PixelBox seen{x0, y0, static_cast<int>(std::ceil(viewport.x + viewport.w)) - x0,
                       static_cast<int>(std::ceil(viewport.y + viewport.h)) - y0};
-  const std::uint32_t tint = std::uint32_t{channel(s.color.a)} << 24 | std::uint32_t{channel(s.color.r)} << 16 |
-                             std::uint32_t{channel(s.color.g)} << 8 | channel(s.color.b);
-  return turned_.draw(*picture, p.m * texels, tint, seen);
+  return turned_.draw(*picture, p.m * texels, tintOf(s.color), seen, canvas_);
 }
 
 void Renderer::drawSteps(const SpriteDraw& s, const Plan& p) {

@@ -2,7 +2,8 @@
 // output, labels as runs of rendered text laid out in the label's own space, and each sprite the
 // cheapest way that looks right:
 // - upright (mirrored or not), at a size it keeps: a pixel-for-pixel copy of art rasterised at
-//   exactly that size, its fill a part of that copy;
+//   exactly that size, its fill a part of that copy (a flat see-through colour blended by our own
+//   loop when the canvas's pixels are at hand);
 // - turned, on the software renderer: our own turned copy (TurnedCopies);
 // - anything else (changing size, skewed, radial fills, art in tiles, turned on a graphics card):
 //   the nearest size step as textured triangles, or one turned copy by SDL.
@@ -20,6 +21,7 @@
 #include "engine/sdl/TurnedCopies.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Vertex;
 
@@ -33,6 +35,11 @@ class Renderer {
   // shortcuts are checked against.
   enum class Shortcuts { On, Off };
   Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDir, Shortcuts shortcuts = Shortcuts::On);
+
+  // The surface a software renderer draws into, when the caller has it (nullptr: not known): a
+  // see-through colour over much of the canvas is then blended straight into it, where SDL's own
+  // blend costs several times as much.
+  void setCanvas(SDL_Surface* pixels) { canvas_ = pixels; }
 
   // One frame: black bars, the canvas cleared to the list's colour, then every command in order.
   // Does not present.
@@ -58,7 +65,7 @@ class Renderer {
   };
   Plan plan(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
   void drawSprite(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
-  void copyFitted(const SpriteDraw& sprite, const Plan& plan);
+  void copyFitted(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
   bool turn(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
   void drawSteps(const SpriteDraw& sprite, const Plan& plan);
   void drawText(const TextDraw& text, const Affine2& canvasToOutput);
@@ -72,6 +79,7 @@ class Renderer {
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  SDL_Surface* canvas_ = nullptr;
   Shortcuts shortcuts_;
   SvgTextures art_;
   TextTextures words_;

@@ -23,6 +23,7 @@ class Offscreen {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_) target_ = SDL_CreateSoftwareRenderer(surface_);
     if (target_) renderer_ = std::make_unique<Renderer>(target_, fonts_, artDir);
+    if (renderer_) renderer_->setCanvas(surface_);
     if (!fonts_.ok()) std::fprintf(stderr, "screenshot without text: %s\n", fonts_.error().c_str());
   }
   ~Offscreen() {

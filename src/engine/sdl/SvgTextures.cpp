@@ -103,6 +103,19 @@ bool fullyOpaque(SDL_Surface* surface) {
   return opaque;
 }
 
+// True when every texel of a 32-bit surface is the same; `colour` is it.
+bool oneColour(SDL_Surface* surface, Uint32& colour) {
+  if (surface->format->BytesPerPixel != 4 || surface->w < 1 || surface->h < 1 || SDL_LockSurface(surface) != 0)
+    return false;
+  auto row = [&](int y) { return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch); };
+  colour = row(0)[0];
+  bool same = true;
+  for (int y = 0; y < surface->h && same; ++y)
+    same = std::all_of(row(y), row(y) + surface->w, [&](Uint32 p) { return p == colour; });
+  SDL_UnlockSurface(surface);
+  return same;
+}
+
 // Mirrors 32-bit pixels in place.
 void mirrorPixels(SDL_Surface* surface, bool leftRight, bool upsideDown) {
   if ((!leftRight && !upsideDown) || surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return;
@@ -282,7 +295,8 @@ SvgTextures::Fitted SvgTextures::fitted(const std::string& collection, const std
     if (it == s.fitted.end()) return {};
   }
   it->second.lastFrame = frame_;
-  return {it->second.raster.texture, it->second.raster.opaque};
+  const Raster& r = it->second.raster;
+  return {r.texture, r.opaque, r.flat, r.colour};
 }
 
 void SvgTextures::keepFitted(Source& s, const FittedKey& key, Raster raster) {
@@ -481,6 +495,7 @@ SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Order& ord
   if (r.surface) {
     mirrorPixels(r.surface, order.mirror.x, order.mirror.y);
     r.opaque = fullyOpaque(r.surface);
+    r.flat = oneColour(r.surface, r.colour);
   } else {
     r.error = IMG_GetError();
   }
@@ -496,6 +511,8 @@ SvgTextures::Raster SvgTextures::keep(Source& s, const std::string& collection, 
   }
   Raster r;
   r.opaque = done.opaque;
+  r.flat = done.flat;
+  r.colour = done.colour;
   r.texture = SDL_CreateTextureFromSurface(renderer_, done.surface);
   SDL_FreeSurface(done.surface);
   if (r.texture) {

@@ -10,6 +10,7 @@
 // and those frames use the size steps. A few fitted sizes per art are kept, the oldest let go.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -54,9 +55,12 @@ class SvgTextures {
 
   // The whole art rasterised at exactly width x height pixels, mirrored left-right and upside down
   // as asked; no texture for art missing or too big to stay whole (it comes in tiles).
+  // `flat`: every texel is the one colour `colour` (straight ARGB), as a see-through backdrop is.
   struct Fitted {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    bool flat = false;
+    std::uint32_t colour = 0;
   };
   Fitted fitted(const std::string& collection, const std::string& name, int width, int height, Mirror mirror);
   // The art at the size step of `scale` as pixels in memory, for our own turning; nullptr for art
@@ -97,6 +101,8 @@ class SvgTextures {
   struct Raster {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    bool flat = false;
+    std::uint32_t colour = 0;
   };
   struct FittedKey {
     int width = 0, height = 0;
@@ -126,6 +132,8 @@ class SvgTextures {
   struct Rasterised {
     SDL_Surface* surface = nullptr;
     bool opaque = false;
+    bool flat = false;
+    std::uint32_t colour = 0;
     std::string error;
   };
   // What to rasterise: `part` of the picture at width x height, mirrored so, as a texture or in memory.

@@ -31,7 +31,7 @@ TurnedCopies::~TurnedCopies() {
 }
 
 bool TurnedCopies::draw(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint,
-                        const PixelBox& clip) {
+                        const PixelBox& clip, SDL_Surface* canvas) {
   const Key key{&picture, fixed(toOutput.a), fixed(toOutput.b), fixed(toOutput.c), fixed(toOutput.d), tint};
   const int ox = static_cast<int>(std::lround(toOutput.tx)), oy = static_cast<int>(std::lround(toOutput.ty));
   auto it = kept_.find(key);
@@ -44,6 +44,15 @@ bool TurnedCopies::draw(const TurnablePicture& picture, const Affine2& toOutput,
     return true;
   }
   if (std::find(drawnNow_.begin(), drawnNow_.end(), key) == drawnNow_.end()) drawnNow_.push_back(key);
+  if (canvas) {
+    const PixelBox box = meet(meet(turnedBox(picture, toOutput), clip), {0, 0, canvas->w, canvas->h});
+    if (box.empty()) return true;
+    SDL_RenderFlush(renderer_);  // what SDL has queued lies under it
+    if (SDL_MUSTLOCK(canvas) && SDL_LockSurface(canvas) != 0) return false;
+    blendTurned(picture, toOutput, tint, box, static_cast<std::uint32_t*>(canvas->pixels), canvas->pitch / 4);
+    if (SDL_MUSTLOCK(canvas)) SDL_UnlockSurface(canvas);
+    return true;
+  }
   const PixelBox box = meet(turnedBox(picture, toOutput), clip);
   if (box.empty()) return true;
   if (nextScratch_ == scratch_.size()) scratch_.push_back({});

@@ -4,8 +4,9 @@
 // A turn that repeats from one frame to the next (a rider leaning, a pointer lying on its side)
 // is kept as its own texture from its second frame on, so it costs only the copy; its place is
 // rounded to whole pixels, as upright copies are. A turn that changes every frame (a tyre, a
-// pedalling leg) is drawn afresh, to a fraction of a pixel, only where it shows, into scratch
-// textures reused frame after frame, so a frame allocates nothing. Kept turns live within a
+// pedalling leg) is drawn afresh, to a fraction of a pixel, only where it shows: straight onto the
+// canvas when its pixels are at hand, else into scratch textures reused frame after frame, so a
+// frame allocates nothing. Kept turns live within a
 // memory budget, the longest unused let go first.
 #pragma once
 
@@ -18,6 +19,7 @@
 #include "engine/sdl/TurnedPixels.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace zb::sdl {
@@ -30,8 +32,10 @@ class TurnedCopies {
   ~TurnedCopies();
 
   // Draws `picture` placed by `toOutput` (its texel space to output pixels), multiplied by `tint`
-  // (straight ARGB), where it crosses `clip` (output pixels). False when no texture could be had.
-  bool draw(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& clip);
+  // (straight ARGB), where it crosses `clip` (output pixels); `canvas` is the surface the renderer
+  // draws into, or nullptr when not known. False when no texture could be had.
+  bool draw(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& clip,
+            SDL_Surface* canvas);
   // Called once a frame, after the last draw.
   void endFrame();
 

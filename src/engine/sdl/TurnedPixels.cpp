@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zb::sdl {
 
@@ -14,6 +19,25 @@ inline std::uint32_t mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
   const std::uint32_t rb = (((p & 0x00ff00ff) * g + (q & 0x00ff00ff) * f) >> 8) & 0x00ff00ff;
   const std::uint32_t ag = (((p >> 8) & 0x00ff00ff) * g + ((q >> 8) & 0x00ff00ff) * f) & 0xff00ff00;
   return rb | ag;
+}
+
+// The four texels around a sample point mixed by its fractions fx, fy (0..255 parts of 256):
+// `t` is the upper left one, `stride` the texels to the one below.
+inline std::uint32_t bilinear(const std::uint32_t* t, int stride, std::uint32_t fx, std::uint32_t fy) {
+#if defined(__SSE2__)
+  // Each texel's channels as 16-bit lanes: the upper pair in one register, the lower in another.
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)), zero);
+  const __m128i lower = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(t + stride)), zero);
+  const __m128i down = _mm_set1_epi16(static_cast<short>(fy)), up = _mm_set1_epi16(static_cast<short>(256 - fy));
+  const __m128i column = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upper, up), _mm_mullo_epi16(lower, down)), 8);
+  const short l = static_cast<short>(256 - fx), r = static_cast<short>(fx);
+  const __m128i across = _mm_mullo_epi16(column, _mm_set_epi16(r, r, r, r, l, l, l, l));
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(across, _mm_srli_si128(across, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(mixed, mixed)));
+#else
+  return mix(mix(t[0], t[1], fx), mix(t[stride], t[stride + 1], fx), fy);
+#endif
 }
 
 // 255/a in 16.16, so un-premultiplying is a multiply.
@@ -34,12 +58,6 @@ inline std::uint32_t straight(std::uint32_t p, const std::array<std::uint32_t, 2
   return a << 24 | channel(16) << 16 | channel(8) << 8 | channel(0);
 }
 
-inline std::uint32_t tinted(std::uint32_t p, std::uint32_t tint) {
-  std::uint32_t out = 0;
-  for (int shift = 0; shift < 32; shift += 8)
-    out |= ((((p >> shift) & 255) * ((tint >> shift) & 255) + 127) / 255) << shift;
-  return out;
-}
 
 }  // namespace
 
@@ -75,16 +93,18 @@ PixelBox turnedBox(const TurnablePicture& picture, const Affine2& toOutput) {
   return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
-void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
-                std::uint32_t* out, int pitch) {
-  if (box.empty()) return;
+namespace {
+
+// Every output pixel of `box` the picture may reach, sampled: `put(row, i, p)` with p premultiplied
+// (clear where the sample misses the picture); `pass(row, i0, i1)` for the runs no sample reaches.
+template <typename Put, typename Pass>
+void sample(const TurnablePicture& picture, const Affine2& toOutput, const PixelBox& box, Put put, Pass pass) {
   const int w = picture.width(), h = picture.height();
-  const Affine2 back = toOutput.inverse();
   if (toOutput.determinant() == 0 || w == 0 || h == 0) {
-    for (int j = 0; j < box.h; ++j) std::fill_n(out + j * pitch, box.w, 0u);
+    for (int j = 0; j < box.h; ++j) pass(j, 0, box.w);
     return;
   }
-  const auto& inverse = reciprocals();
+  const Affine2 back = toOutput.inverse();
   // Sample points in 16.16 texels of the bordered picture: texel k's centre is at k + 1.5 there,
   // and a sample whose left and upper texel is the border or the picture is in reach.
   constexpr double kOne = 65536;
@@ -93,7 +113,6 @@ void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::ui
   const std::uint32_t limitX = static_cast<std::uint32_t>(w + 1) << 16, limitY = static_cast<std::uint32_t>(h + 1) << 16;
   const std::uint32_t* texels = picture.bordered();
   const int stride = w + 2;
-  const bool plain = tint == 0xffffffffu;
   // Only samples that reach the content are worked out; a thin part turned leaves most of its box clear.
   const Rect c = picture.content();
   const double reachX0 = c.x, reachX1 = c.x + c.w + 1, reachY0 = c.y, reachY1 = c.y + c.h + 1;
@@ -114,29 +133,74 @@ void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::ui
     within(sy, back.b, reachY0, reachY1);
     const int i0 = static_cast<int>(std::clamp(first, 0.0, static_cast<double>(box.w)));
     const int i1 = std::max(i0, static_cast<int>(std::clamp(last, 0.0, static_cast<double>(box.w))));
-    std::uint32_t* row = out + j * pitch;
-    std::fill(row, row + i0, 0u);
-    std::fill(row + i1, row + box.w, 0u);
+    pass(j, 0, i0);
+    pass(j, i1, box.w);
     std::int32_t ux = static_cast<std::int32_t>(std::llround((sx + i0 * back.a) * kOne));
     std::int32_t uy = static_cast<std::int32_t>(std::llround((sy + i0 * back.b) * kOne));
     for (int i = i0; i < i1; ++i, ux += stepX, uy += stepY) {
       const std::uint32_t vx = static_cast<std::uint32_t>(ux), vy = static_cast<std::uint32_t>(uy);
       if (vx >= limitX || vy >= limitY) {
-        row[i] = 0;
+        put(j, i, 0u);
         continue;
       }
       const std::uint32_t* t = texels + (vy >> 16) * stride + (vx >> 16);
-      const std::uint32_t p00 = t[0], p10 = t[1], p01 = t[stride], p11 = t[stride + 1];
-      std::uint32_t p;
-      if (p00 == p10 && p00 == p01 && p00 == p11) {
-        p = straight(p00, inverse);  // inside a flat area, or clear around the picture
-      } else {
-        const std::uint32_t fx = (vx >> 8) & 255, fy = (vy >> 8) & 255;
-        p = straight(mix(mix(p00, p10, fx), mix(p01, p11, fx), fy), inverse);
-      }
-      row[i] = plain ? p : tinted(p, tint);
+      std::uint64_t upper, lower;
+      std::memcpy(&upper, t, sizeof upper);
+      std::memcpy(&lower, t + stride, sizeof lower);
+      // Inside a flat area, or clear around the picture, there is nothing to mix.
+      const bool flat = upper == lower && static_cast<std::uint32_t>(upper) == static_cast<std::uint32_t>(upper >> 32);
+      put(j, i, flat ? t[0] : bilinear(t, stride, (vx >> 8) & 255, (vy >> 8) & 255));
     }
   }
+}
+
+// A premultiplied pixel multiplied by a straight tint.
+inline std::uint32_t tintedPremultiplied(std::uint32_t p, std::uint32_t tint) {
+  const std::uint32_t ta = tint >> 24;
+  std::uint32_t out = (((p >> 24) * ta + 127) / 255) << 24;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((p >> shift) & 255) * ((tint >> shift) & 255) * ta + 32512) / 65025) << shift;
+  return out;
+}
+
+}  // namespace
+
+void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
+                std::uint32_t* out, int pitch) {
+  if (box.empty()) return;
+  const auto& inverse = reciprocals();
+  const bool plain = tint == 0xffffffffu;
+  sample(
+      picture, toOutput, box,
+      [&](int j, int i, std::uint32_t p) { out[j * pitch + i] = straight(plain ? p : tintedPremultiplied(p, tint), inverse); },
+      [&](int j, int i0, int i1) { std::fill(out + j * pitch + i0, out + j * pitch + i1, 0u); });
+}
+
+void blendTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
+                 std::uint32_t* canvas, int pitch) {
+  if (box.empty()) return;
+  const bool plain = tint == 0xffffffffu;
+  std::uint32_t* origin = canvas + static_cast<std::ptrdiff_t>(box.y) * pitch + box.x;
+  sample(
+      picture, toOutput, box,
+      [&](int j, int i, std::uint32_t p) {
+        if (!plain) p = tintedPremultiplied(p, tint);
+        const std::uint32_t a = p >> 24;
+        if (a == 0) return;
+        std::uint32_t& d = origin[j * pitch + i];
+        if (a == 255) {
+          d = p;
+          return;
+        }
+        // Premultiplied over: what is under shows through by 255 - a; x / 255 as (x + 128) * 257 >> 16.
+        const std::uint32_t keep = 255 - a;
+        std::uint32_t rb = (d & 0x00ff00ff) * keep + 0x00800080;
+        rb = ((rb + ((rb >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+        std::uint32_t ag = ((d >> 8) & 0x00ff00ff) * keep + 0x00800080;
+        ag = (ag + ((ag >> 8) & 0x00ff00ff)) & 0xff00ff00;
+        d = p + (rb | ag);
+      },
+      [](int, int, int) {});
 }
 
 }  // namespace zb::sdl

@@ -51,4 +51,9 @@ PixelBox turnedBox(const TurnablePicture& picture, const Affine2& toOutput);
 void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
                 std::uint32_t* out, int pitch);
 
+// The same, blended straight over the straight ARGB canvas rows of `pitch` pixels inside `box`,
+// as SDL blends a copy; pixels the picture does not reach stay as they are.
+void blendTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
+                 std::uint32_t* canvas, int pitch);
+
 }  // namespace zb::sdl
