@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "BenchSummary.h"
 #include "SoftwareCanvas.h"
 #include "app/GameSession.h"
 #include "engine/Input.h"
@@ -84,6 +85,11 @@ void BM_RenderRidingFrame(benchmark::State& state) {
       state.counters["upright_ms"] = unturned;
       state.counters["ratio_to_blits"] = unturned > 0 ? median / unturned : 0;
       state.counters["commands"] = static_cast<double>(list.commands.size());
+      if (state.range(0) == 0) {  // the summary's riding frame is a new player's
+        zb::bench::ReportFigure(state, "render_riding_ms", median);
+        zb::bench::ReportFigure(state, "render_riding_p90_ms", zb::bench::percentile(riding, 0.9));
+        zb::bench::ReportFigure(state, "render_ratio_to_blits", unturned > 0 ? median / unturned : 0);
+      }
     }
   }
   std::filesystem::remove_all(dir);

@@ -290,6 +290,16 @@ void Renderer::drawText(const TextDraw& t, const Affine2& canvasToOutput) {
     if (!texture) continue;
     const Vec2 extent{px.x / k, px.y / k};
     const Vec2 centre{run.topLeft.x + extent.x / 2, run.topLeft.y - extent.y / 2};
+    // Upright words are rendered at the size they show: a plain copy on whole pixels.
+    if (shortcuts_ == Shortcuts::On && std::abs(m.b) <= 1e-4f * k && std::abs(m.c) <= 1e-4f * k && m.a > 0 && m.d < 0) {
+      const Vec2 at = m.apply(centre);
+      const int w = static_cast<int>(std::lround(px.x)), h = static_cast<int>(std::lround(px.y));
+      const SDL_Rect to{static_cast<int>(std::lround(at.x - px.x / 2)), static_cast<int>(std::lround(at.y - px.y / 2)), w, h};
+      SDL_SetTextureAlphaMod(texture, channel(run.color.a));
+      SDL_RenderCopy(renderer_, texture, nullptr, &to);
+      SDL_SetTextureAlphaMod(texture, 255);  // the triangles take their opacity from their corners
+      continue;
+    }
     // The words are already in the run's colour; only its opacity is left to apply.
     drawTriangles(texture, spriteTriangles(m * Affine2::translation(centre), extent, false, 1, FillMode::Horizontal),
                   Color{1, 1, 1, run.color.a});
