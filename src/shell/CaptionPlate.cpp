@@ -31,7 +31,11 @@ void CaptionPlate::Awake() {
   Fit();
 }
 
-void CaptionPlate::Update() {
+void CaptionPlate::OnEnable() {
+  if (label && label->text != fitted_) Fit();
+}
+
+void CaptionPlate::LateUpdate() {
   if (label && label->text != fitted_) Fit();
 }
 

@@ -33,7 +33,10 @@ class CaptionPlate : public zb::Component {
 
  protected:
   void Awake() override;
-  void Update() override;
+  // Late in the frame and on showing again: texts written by timers, routines or while the
+  // plate was hidden are held by the very frame that draws them.
+  void OnEnable() override;
+  void LateUpdate() override;
 
  private:
   zb::Sprite* plate_ = nullptr;

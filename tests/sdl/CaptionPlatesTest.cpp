@@ -24,18 +24,45 @@
 namespace zb {
 namespace {
 
-// A screen: the hub's opener that shows it (none: the yard itself) and its closer.
+// A screen: an operation of a component of the game (found by its class) that shows it, and
+// the seconds of play before it is looked at; the yard itself has none.
 struct Screen {
+  const char* name;
+  const char* component;
   const char* open;
-  const char* close;
+  std::vector<std::string> args;
+  float seconds;
 };
 
-const Screen kScreens[] = {
-    {nullptr, nullptr},          {"info", "x_info"},         {"upgrade", "x_upgrade"},
-    {"tekbepop", "x_tekbepop"},  {"itempop", "x_itempop"},   {"speedpop", "x_speedpop"},
-    {"powerpop", "x_powerpop"},  {"racepop", "x_racepop"},   {"pvppop", "x_pvppop"},
-    {"env", "x_env"},            {"chulcheck", "x_chulcheck"}, {"adspop", "x_adspop"},
-    {"missionpop", "x_missionpop"}, {"gachapop", "x_gachapop"}, {"fr", "x_fr"},
+// The hub's popups, one after the other on one game: each is closed by its closer before the next.
+const Screen kPopups[] = {
+    {"the yard", nullptr, nullptr, {}, 0.5f},
+    {"info", "UIManager", "info", {}, 0.5f},
+    {"upgrade", "UIManager", "upgrade", {}, 0.5f},
+    {"tekbepop", "UIManager", "tekbepop", {}, 0.5f},
+    {"itempop", "UIManager", "itempop", {}, 0.5f},
+    {"speedpop", "UIManager", "speedpop", {}, 0.5f},
+    {"powerpop", "UIManager", "powerpop", {}, 0.5f},
+    {"racepop", "UIManager", "racepop", {}, 0.5f},
+    {"pvppop", "UIManager", "pvppop", {}, 0.5f},
+    {"env", "UIManager", "env", {}, 0.5f},
+    {"chulcheck", "UIManager", "chulcheck", {}, 0.5f},
+    {"adspop", "UIManager", "adspop", {}, 0.5f},
+    {"missionpop", "UIManager", "missionpop", {}, 0.5f},
+    {"gachapop", "UIManager", "gachapop", {}, 0.5f},
+    {"fr", "UIManager", "fr", {}, 0.5f},
+};
+
+// The challenge places, each on a game of its own: under way after the countdown, then at
+// their result, shown for a few seconds once the time is up or the racers are home.
+const Screen kPlaces[] = {
+    {"the speed place", "UIManager", "Enter_Speed_Place", {}, 4},
+    {"the speed result", "UIManager", "Enter_Speed_Place", {}, 34},
+    {"the power place", "UIManager", "Enter_Power_Place", {}, 4},
+    {"the power result", "UIManager", "Enter_Power_Place", {}, 24},
+    {"the race", "UIManager", "Enter_Race_Place", {"1"}, 4},
+    {"the race result", "UIManager", "Enter_Race_Place", {"1"}, 54},
+    {"the exit popup", "GameManager", "ShowExitPop", {}, 0.5f},
 };
 
 Rect boundsOf(const SpriteDraw& s) {
@@ -79,6 +106,7 @@ class CaptionPlates : public testing::TestWithParam<const char*> {
     setNetworkReachable(true);
   }
   void TearDown() override {
+    session_.reset();
     renderer_.reset();
     if (target_) SDL_DestroyRenderer(target_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -128,43 +156,65 @@ class CaptionPlates : public testing::TestWithParam<const char*> {
   SDL_Renderer* target_ = nullptr;
   std::unique_ptr<sdl::Renderer> renderer_;
   std::filesystem::path dir_;
+
+  // A game far along, in the test's language: amounts of many digits.
+  void StartGame() {
+    Options options;
+    options.face = Face::Console;
+    options.dataDir = dir_.string();
+    options.seed = 1;
+    options.lang = GetParam();
+    session_ = std::make_unique<GameSession>(options);
+    session_->startConsole();
+    GameVar.GAME_FIRST_NOTICE = true;
+    GameVar.REMOVE_ADS = true;  // no interstitial over the popups
+    BigAmount::tryParse("123456789012345678901234567890", GameVar.COIN);
+    GameVar.GEM = 2147483647;
+    BigAmount::tryParse("123456789012", GameVar.ZUR_SPEED_LV);
+    BigAmount::tryParse("98765432109", GameVar.ZUR_HP_LV);
+    BigAmount::tryParse("5555555555", GameVar.ZUR_RESTORE_LV);
+    GameVar.ZUR_SPRINT_TIME_LV = 4000;
+    GameVar.ZUR_SPRINT_RATE_LV = 900;
+    session_->restart();
+    ASSERT_EQ(session_->lastError(), "");
+    renderer_ = std::make_unique<sdl::Renderer>(target_, fonts_, session_->scene().assetDir() + "/art");
+  }
+
+  void Call(const char* component, const char* op, const std::vector<std::string>& args = {}) {
+    Component* target = nullptr;
+    session_->scene().forEachObject([&](SceneObject& o) {
+      if (!target) target = o.componentByClassName(component);
+    });
+    ASSERT_NE(target, nullptr) << component;
+    std::string error;
+    EXPECT_TRUE(target->call(op, args, nullptr, &error)) << component << "." << op << ": " << error;
+  }
+
+  void Show(const Screen& screen) {
+    if (screen.open) Call(screen.component, screen.open, screen.args);
+    for (int i = 0; i < static_cast<int>(screen.seconds * 60); ++i) session_->step(1.0f / 60);
+    ExpectCaptionsOnTheirPlates(session_->scene(), screen.name);
+  }
+
+  std::unique_ptr<GameSession> session_;
 };
 
 TEST_P(CaptionPlates, EveryCaptionOfTheYardAndItsPopupsStaysOnItsPlate) {
-  Options options;
-  options.face = Face::Console;
-  options.dataDir = dir_.string();
-  options.seed = 1;
-  options.lang = GetParam();
-  GameSession session(options);
-  session.startConsole();
-  GameVar.GAME_FIRST_NOTICE = true;
-  GameVar.REMOVE_ADS = true;  // no interstitial over the popups
-  // Amounts of many digits, as a player far into the game has them.
-  BigAmount::tryParse("123456789012345678901234567890", GameVar.COIN);
-  GameVar.GEM = 2147483647;
-  BigAmount::tryParse("123456789012", GameVar.ZUR_SPEED_LV);
-  BigAmount::tryParse("98765432109", GameVar.ZUR_HP_LV);
-  BigAmount::tryParse("5555555555", GameVar.ZUR_RESTORE_LV);
-  GameVar.ZUR_SPRINT_TIME_LV = 4000;
-  GameVar.ZUR_SPRINT_RATE_LV = 900;
-  session.restart();
-  ASSERT_EQ(session.lastError(), "");
-  renderer_ = std::make_unique<sdl::Renderer>(target_, fonts_, session.scene().assetDir() + "/art");
-  auto* hub = session.scene().FindObjectOfType<UIManager>(true);
-  ASSERT_NE(hub, nullptr);
-  auto run = [&](const char* op) {
-    std::string error;
-    EXPECT_TRUE(hub->call(op, {}, nullptr, &error)) << op << ": " << error;
-  };
-  for (int i = 0; i < 5; ++i) session.step(1.0f / 60);
-  for (const Screen& screen : kScreens) {
-    if (screen.open) run(screen.open);
-    for (int i = 0; i < 30; ++i) session.step(1.0f / 60);
-    ExpectCaptionsOnTheirPlates(session.scene(), screen.open ? screen.open : "the yard");
-    if (screen.close) run(screen.close);
+  StartGame();
+  for (const Screen& screen : kPopups) {
+    Show(screen);
+    if (screen.open) Call("UIManager", ("x_" + std::string(screen.open)).c_str());
   }
-  session.notifyQuit();
+  session_->notifyQuit();
+}
+
+TEST_P(CaptionPlates, EveryCaptionOfThePlacesTheirResultsAndTheExitStaysOnItsPlate) {
+  for (const Screen& screen : kPlaces) {
+    StartGame();
+    Show(screen);
+    session_->notifyQuit();
+    session_.reset();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CaptionPlates, testing::Values("kor", "jap", "eng"),

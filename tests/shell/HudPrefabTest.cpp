@@ -72,7 +72,7 @@ TEST_F(HudPrefabTest, EveryHudButtonShowsAnIconAndACaption) {
   for (zb::Button* b : Buttons()) {
     zb::SceneObject& o = b->gameObject();
     if (!o.isDescendantOf(*home) || o.isDescendantOf(*home->child("HomeGauges")) ||
-        &o == hub->Present)  // the gift box is a picture to tap, not a captioned button
+        &o == hub->Present || o.name == "TekbaeVan")  // pictures to tap, not captioned buttons
       continue;
     ++hudButtons;
     zb::SceneObject* icon = o.child("icon");
@@ -443,10 +443,12 @@ TEST_F(HudPrefabTest, InTheGameSceneTheHubFindsTheObjectsItTalksTo) {
   EXPECT_EQ(hub->mart_txt->text, "덕봉식당");
   EXPECT_TRUE(hub->mart_txt->gameObject().activeInHierarchy());
   EXPECT_FALSE(hub->mart_txt->gameObject().isDescendantOf(hub->gameObject()));
-  // It is the yard's: a challenge place shows its own scenery.
+  // It is the yard's: a challenge place shows its own scenery, and no parcel van to send from.
   GameVar.select_checklimit_index = 2;
   hub->call("Enter_Speed_Place");
   EXPECT_FALSE(hub->mart_txt->gameObject().activeInHierarchy());
+  for (zb::Button* b : scene.findButtons("UIManager", "tekbaepop"))
+    EXPECT_FALSE(b->gameObject().activeInHierarchy()) << b->gameObject().path();
   hub->call("Enter_Madang_Place");
   EXPECT_TRUE(hub->mart_txt->gameObject().activeInHierarchy());
 }
