@@ -32,6 +32,8 @@ constexpr long kShopEvery = 300;
 // or until this many frames have passed (sprints and HP help too, and they leave it as it was).
 constexpr long kRetryGrowthNum = 3, kRetryGrowthDen = 2;
 constexpr long kRetryAfter = 10 * 60 * 60;
+// The frames a visit to a popup may take at most: open, a press, close, each after a tap.
+constexpr long kLongestVisit = 9;
 
 struct Line {
   const char* button;  // the gold button's operation
@@ -95,7 +97,8 @@ AutoPlayer::AutoPlayer(GameSession& session, Console& console, double tapsPerSec
   races_ = first<RacePop>(scene, "RacePop");
   checkpoints_ = findFirstComponent(scene, "CheckPointPop");
   loads_ = findFirstComponent(scene, "PowerRacePop");
-  // A player who bought the game free of ads: no interstitial stands between it and the road.
+  // A player who bought the game free of ads, so no interstitial stands between it and the
+  // road, and plays with the effect sounds off; neither changes a number of the game.
   line("set GameVar.REMOVE_ADS true");
   line("set GameVar.EFFECT_SOUND false");
 }
@@ -126,14 +129,21 @@ void AutoPlayer::playUntil(long frame) {
   while (frames_ < frame && !console_.finished()) turn(frame - frames_);
 }
 
+bool AutoPlayer::roomFor(long frames) const { return frames_ + frames <= deadline_; }
+
 void AutoPlayer::turn(long budget) {
-  // Presses take two frames (three after a tap): too close to the end, the player only waits.
-  if (budget < 4) return idle(budget);
-  if (takeResult()) return;
-  if (GameVar.place == "madang" && frames_ >= nextLook_) {
+  deadline_ = frames_ + budget;
+  // A press takes two frames (three after a tap), a visit to a popup at least three presses:
+  // too close to the end of the minute, the player only rides on.
+  if (frames_ >= nextLook_ && roomFor(kLongestVisit)) {
     nextLook_ = frames_ + kLookEvery;
-    waitingToStand_ = false;  // looked at again below, as things stand now
-    if (closeCover() || claim() || buyUpgrades() || enterChallenge()) return;
+    if (GameVar.place != "madang") {
+      // Taps locked in a challenge place: the countdown, or a result with its panel.
+      if (GameVar.TOUCH_STOP && takeResult()) return;
+    } else {
+      waitingToStand_ = false;  // looked at again below, as things stand now
+      if (closeCover() || claim() || buyUpgrades() || enterChallenge()) return;
+    }
   }
   pedal(std::min(budget, std::max(1L, nextLook_ - frames_)));
 }
@@ -160,7 +170,6 @@ void AutoPlayer::pedal(long budget) {
 }
 
 bool AutoPlayer::takeResult() {
-  if (GameVar.place == "madang") return false;
   // The plain reward: a video would triple it, but the player watches none.
   return pressIfShown("UIManager", "GetReward") || pressIfShown("UIManager", "Race_Over") ||
          pressIfShown("UIManager", "GetReward_pvp");
@@ -188,7 +197,7 @@ bool AutoPlayer::claim() {
                            &missions->AVIAL_5, &missions->AVIAL_6, &missions->AVIAL_7};
     // A line pays one step per press; a goal far behind pays several in a row.
     for (int i = 0; i < MissionPop::kLines; ++i)
-      for (int step = 0; step < 20 && *flags[i]; ++step)
+      for (int step = 0; step < 20 && *flags[i] && roomFor(kLongestVisit); ++step)
         if (!pressIfShown("MissionPop", "Btn_" + std::to_string(i + 1))) break;
     pressIfShown("UIManager", "x_missionpop");
     return true;
@@ -229,7 +238,9 @@ bool AutoPlayer::buyUpgrades() {
   // the first opening they are all 0, and the player opens it to see them.
   if (!choice()) return false;
   if (!pressIfShown("UIManager", "upgrade")) return false;
-  while (const auto i = choice()) {
+  while (roomFor(kLongestVisit)) {
+    const auto i = choice();
+    if (!i) break;
     const BigAmount before = GameVar.COIN;
     if (!pressIfShown("UpgradePop", lines[*i].button) || GameVar.COIN == before) break;
   }

@@ -2,7 +2,7 @@
 // through the console's own commands, so whatever it does a console script can do again line
 // for line (its trace is such a script).
 //
-// Each turn it looks at the screen and the record, then does one thing:
+// Twice a second of game time it looks at the screen and the record, then does one thing:
 //   a result panel waits        press its plain reward button (the stage or load moves on);
 //   a popup covers the road     close it;
 //   in a challenge              pedal on;
@@ -58,6 +58,8 @@ class AutoPlayer {
  private:
   // One turn, running at most `budget` frames (at least one).
   void turn(long budget);
+  // Whether `frames` more fit before this turn's end (the end of the game minute).
+  bool roomFor(long frames) const;
   bool line(const std::string& text);
   bool pressIfShown(std::string_view owner, std::string_view op, std::string_view argument = {});
   void pedal(long budget);
@@ -89,6 +91,7 @@ class AutoPlayer {
   double tapCredit_ = 0;
   long nextLook_ = 0;  // the frame of the next look at what to take or enter
   long nextShop_ = 0;  // the frame of the next look at what to buy
+  long deadline_ = 0;  // the frame this turn must not run past
   // The last attempt at each challenge ("speed 5", "power 3", "race 2") until a win moves on.
   struct Attempt {
     BigAmount speedTotal;

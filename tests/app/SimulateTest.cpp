@@ -68,6 +68,9 @@ TEST_F(SimulateRun, AFixedSeedGivesTheSameTableTwice) {
   EXPECT_NE(first.out.find("checkpoint stage first reached at game minute: 1@0"), std::string::npos)
       << first.out;
   EXPECT_NE(first.err.find("100% of"), std::string::npos) << first.err;
+  // The player presses only what shows: none of its lines failed.
+  EXPECT_EQ(first.out.find("failed"), std::string::npos) << first.out;
+  EXPECT_EQ(first.err.find("error:"), std::string::npos) << first.err;
 }
 
 TEST_F(SimulateRun, TheConsoleReplayingThePlayersLinesReadsTheSameRecord) {
