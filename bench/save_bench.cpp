@@ -1,15 +1,23 @@
-// One full save and one full load of the record, on disk (every commit synced) and in memory.
+// One full save and one full load of the record, on disk (every commit synced) and in memory;
+// the frame's part of a save (its snapshot); and a save beside a bare SQLite transaction of the
+// same rows, with the same journal and sync settings, on the same disk.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 #include "BenchSummary.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
+#include "state/SaveRows.h"
 
 namespace {
 
@@ -74,14 +82,114 @@ double millisecondsEach(const benchmark::State& state, std::chrono::steady_clock
   return spent.count() / static_cast<double>(state.iterations());
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A whole save as the player waits for it: the snapshot, then the write on the writer thread.
 void BM_GameVarSave(benchmark::State& state) {
   DataDir dir;
   openStore(state.range(0) != 0, dir);
   fillRecord();
-  const auto started = std::chrono::steady_clock::now();
-  for (auto _ : state) GameVar.Save();
-  if (state.range(0)) zb::bench::ReportFigure(state, "save_ms", millisecondsEach(state, started));
+  for (auto _ : state) {
+    GameVar.Save();
+    zb::Preferences().waitForSaves();
+  }
   state.SetLabel(state.range(0) ? "file" : "memory");
+  zb::Preferences().openMemory();
+}
+
+// What a save costs the frame: the rows taken and handed over; the write is not timed.
+void BM_GameVarSaveSnapshotOnTheFrame(benchmark::State& state) {
+  DataDir dir;
+  openStore(true, dir);
+  fillRecord();
+  for (auto _ : state) {
+    const auto started = std::chrono::steady_clock::now();
+    GameVar.Save();
+    state.SetIterationTime(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    zb::Preferences().waitForSaves();
+  }
+  zb::Preferences().openMemory();
+}
+
+// The rows of a save written by hand into a table of the same shape: one prepared upsert per
+// row inside one transaction, WAL journal, every commit synced, as the store opens its file.
+class BareTable {
+ public:
+  explicit BareTable(const std::string& path) {
+    sqlite3_open(path.c_str(), &db_);
+    sqlite3_exec(db_,
+                 "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; CREATE TABLE IF NOT EXISTS "
+                 "prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_prepare_v2(db_,
+                       "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3) ON CONFLICT (key) "
+                       "DO UPDATE SET kind = excluded.kind, value = excluded.value",
+                       -1, &upsert_, nullptr);
+  }
+  ~BareTable() {
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+  }
+  bool write(const zb::PrefsStore::Rows& rows) {
+    bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (const auto& row : rows) {
+      sqlite3_bind_text(upsert_, 1, row.key.data(), static_cast<int>(row.key.size()), SQLITE_STATIC);
+      std::visit(
+          [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) {
+              sqlite3_bind_int(upsert_, 2, 1);
+              sqlite3_bind_int64(upsert_, 3, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+              sqlite3_bind_int(upsert_, 2, 2);
+              sqlite3_bind_double(upsert_, 3, v);
+            } else {
+              sqlite3_bind_int(upsert_, 2, 3);
+              sqlite3_bind_text(upsert_, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+            }
+          },
+          row.value);
+      ok = sqlite3_step(upsert_) == SQLITE_DONE && ok;
+      sqlite3_reset(upsert_);
+    }
+    return sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK && ok;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
+};
+
+// One after the other, so both meet the disk in the same state; medians of each.
+void BM_GameVarSaveBesideABareTransaction(benchmark::State& state) {
+  DataDir dir;
+  openStore(true, dir);
+  fillRecord();
+  BareTable bare(dir.path() + "/bare.sqlite3");
+  std::vector<double> ours, theirs;
+  std::size_t rowCount = 0;
+  for (auto _ : state) {
+    // Rows of their own, as a save's are: fresh check values change the pages every time.
+    const zb::PrefsStore::Rows rows = SaveRows(GameVar);
+    rowCount = rows.size();
+    auto t0 = std::chrono::steady_clock::now();
+    GameVar.Save();
+    zb::Preferences().waitForSaves();
+    auto t1 = std::chrono::steady_clock::now();
+    if (!bare.write(rows)) state.SkipWithError("the bare transaction failed");
+    auto t2 = std::chrono::steady_clock::now();
+    ours.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+    theirs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
+  }
+  const double save = median(ours), plain = median(theirs);
+  state.counters["bare_ms"] = plain;
+  state.counters["rows"] = static_cast<double>(rowCount);
+  zb::bench::ReportFigure(state, "save_ms", save);
+  zb::bench::ReportFigure(state, "save_ratio_to_bare", plain > 0 ? save / plain : 0);
   zb::Preferences().openMemory();
 }
 
@@ -107,6 +215,12 @@ BENCHMARK(BM_GameVarSave)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+// A fixed count: each one waits for its write, which the timing leaves out.
+BENCHMARK(BM_GameVarSaveSnapshotOnTheFrame)
+    ->UseManualTime()
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameVarSaveBesideABareTransaction)->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameVarLoad)
     ->Arg(1)
     ->Arg(0)

@@ -18,6 +18,7 @@
 #include "engine/Label.h"
 #include "engine/ScrollList.h"
 #include "engine/sdl/Screenshot.h"
+#include "platform/PrefsStore.h"
 #include "platform/QuitSignals.h"
 #include "platform/WebTime.h"
 #include "state/GameVar.h"
@@ -164,7 +165,11 @@ bool Console::runLine(std::string_view line) {
   Args args;
   std::string error;
   if (!splitArguments(rest, args, &error)) return fail(error);
-  return dispatch(command, args);
+  const bool ok = dispatch(command, args);
+  // Whatever a line saved is on disk before the next line runs: a script that is killed
+  // after a line keeps that line's saves.
+  Preferences().waitForSaves();
+  return ok;
 }
 
 bool Console::dispatch(const std::string& command, const Args& args) {

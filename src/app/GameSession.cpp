@@ -7,6 +7,7 @@
 #include "platform/WebTime.h"
 #include "platform/DeviceClock.h"
 #include "platform/NetworkStatus.h"
+#include "platform/PrefsStore.h"
 #include "shell/StartUp.h"
 #include "state/GameVar.h"
 #include "state/LanguageChoice.h"
@@ -48,7 +49,11 @@ void GameSession::step(float dt) { scene_.step(dt); }
 
 void GameSession::notifyPause(bool paused) { scene_.notifyApplicationPause(paused); }
 void GameSession::notifyFocus(bool focused) { scene_.notifyApplicationFocus(focused); }
-void GameSession::notifyQuit() { scene_.notifyApplicationQuit(); }
+// The quit save is on disk before the game goes on to close.
+void GameSession::notifyQuit() {
+  scene_.notifyApplicationQuit();
+  Preferences().waitForSaves();
+}
 bool GameSession::quitRequested() const { return scene_.quitRequested(); }
 
 void GameSession::restart() {

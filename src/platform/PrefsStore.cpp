@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <iostream>
 #include <system_error>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace zb {
@@ -211,8 +213,18 @@ Opened openAndCheck(const std::string& target, bool readOnly) {
 
 PrefsStore::PrefsStore() { openMemory(); }
 
-PrefsStore::~PrefsStore() { close(); }
+PrefsStore::~PrefsStore() {
+  writer_.stop();
+  std::lock_guard lock(mutex_);
+  close();
+}
 
+std::string PrefsStore::lastError() const {
+  std::lock_guard lock(mutex_);
+  return lastError_;
+}
+
+// Called with the writer stopped: nothing of the old file is written after it closes.
 void PrefsStore::close() {
   if (db_ && depth_ > 0 && st_ && st_->rollback) sqlite3_step(st_->rollback);
   st_.reset();
@@ -220,6 +232,9 @@ void PrefsStore::close() {
   db_ = nullptr;
   depth_ = 0;
   batchFailed_ = false;
+  saveInBatch_ = false;
+  lastSaveLanded_ = true;
+  failedSaves_ = 0;
 }
 
 void PrefsStore::fail(const std::string& what) {
@@ -289,6 +304,8 @@ bool PrefsStore::adopt(sqlite3* db, const std::string& path) {
 }
 
 bool PrefsStore::openFile(const std::string& path) {
+  writer_.stop();
+  std::lock_guard lock(mutex_);
   close();
   path_.clear();
   movedAside_.clear();
@@ -327,7 +344,7 @@ bool PrefsStore::openFile(const std::string& path) {
   }
   std::cerr << "zurbike: preferences kept in memory only: " << lastError_ << "\n";
   std::string error = lastError_, moved = movedAside_;
-  openMemory();
+  openMemory();  // the lock is ours already, and the writer stopped
   lastError_ = error;
   movedAside_ = moved;
   cannotSave_ = true;
@@ -352,6 +369,8 @@ bool PrefsStore::openForReading(const std::string& path) {
 }
 
 void PrefsStore::openMemory() {
+  writer_.stop();
+  std::lock_guard lock(mutex_);
   close();
   path_.clear();
   movedAside_.clear();
@@ -379,6 +398,8 @@ sqlite3_stmt* PrefsStore::lookup(std::string_view key, Kind kind) {
 }
 
 int PrefsStore::getInt(std::string_view key, int def) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   sqlite3_stmt* s = lookup(key, Kind::Int);
   if (!s) return def;
   Reset r{s};
@@ -387,6 +408,8 @@ int PrefsStore::getInt(std::string_view key, int def) {
 }
 
 float PrefsStore::getFloat(std::string_view key, float def) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   sqlite3_stmt* s = lookup(key, Kind::Float);
   if (!s) return def;
   Reset r{s};
@@ -394,6 +417,8 @@ float PrefsStore::getFloat(std::string_view key, float def) {
 }
 
 std::string PrefsStore::getString(std::string_view key, std::string_view def) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   sqlite3_stmt* s = lookup(key, Kind::Text);
   if (!s) return std::string(def);
   Reset r{s};
@@ -403,6 +428,8 @@ std::string PrefsStore::getString(std::string_view key, std::string_view def) {
 }
 
 bool PrefsStore::has(std::string_view key) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   if (!db_) return false;
   sqlite3_stmt* s = st_->exists;
   Reset r{s};
@@ -439,17 +466,97 @@ bool PrefsStore::write(std::string_view key, Kind kind, const void* value) {
   return true;
 }
 
-bool PrefsStore::setInt(std::string_view key, int value) { return write(key, Kind::Int, &value); }
+bool PrefsStore::setInt(std::string_view key, int value) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
+  return write(key, Kind::Int, &value);
+}
 
 bool PrefsStore::setFloat(std::string_view key, float value) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   return write(key, Kind::Float, &value);
 }
 
 bool PrefsStore::setString(std::string_view key, std::string_view value) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   return write(key, Kind::Text, &value);
 }
 
+bool PrefsStore::writeRow(const Row& row) {
+  return std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, int>) return write(row.key, Kind::Int, &v);
+        if constexpr (std::is_same_v<T, float>) return write(row.key, Kind::Float, &v);
+        if constexpr (std::is_same_v<T, std::string>) {
+          const std::string_view text = v;
+          return write(row.key, Kind::Text, &text);
+        }
+      },
+      row.value);
+}
+
+bool PrefsStore::write(const Rows& rows) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
+  beginBatch(false);
+  for (const Row& row : rows)
+    if (!writeRow(row)) break;
+  return commitBatch();
+}
+
+void PrefsStore::save(Rows rows) {
+  // Asking never waits for a write in progress: only a batch of the frame's own holds the lock.
+  if (frameBatches_ == 0) {
+    writer_.post([this, rows = std::move(rows)] { writeSave(rows); });
+    return;
+  }
+  std::lock_guard lock(mutex_);
+  for (const Row& row : rows)
+    if (!writeRow(row)) break;
+  saveInBatch_ = true;
+}
+
+void PrefsStore::writeSave(const Rows& rows) {
+  std::lock_guard lock(mutex_);
+  beginBatch(false);
+  for (const Row& row : rows)
+    if (!writeRow(row)) break;
+  saveInBatch_ = true;
+  commitBatch();
+}
+
+void PrefsStore::saveLanded(bool ok) {
+  lastSaveLanded_ = ok;
+  if (!ok) {
+    ++failedSaves_;
+    std::cerr << "zurbike: the game could not be saved: " << lastError_ << "\n";
+    return;
+  }
+  if (afterSave_) afterSave_(path_);
+}
+
+bool PrefsStore::waitForSaves() {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
+  return lastSaveLanded_;
+}
+
+int PrefsStore::failedSaves() const {
+  std::lock_guard lock(mutex_);
+  return failedSaves_;
+}
+
+void PrefsStore::setAfterSave(AfterSave hook) {
+  std::lock_guard lock(mutex_);
+  afterSave_ = std::move(hook);
+}
+
 bool PrefsStore::remove(std::string_view key) {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   if (!db_ || (depth_ > 0 && batchFailed_)) return false;
   sqlite3_stmt* s = st_->erase;
   Reset r{s};
@@ -460,9 +567,21 @@ bool PrefsStore::remove(std::string_view key) {
   return true;
 }
 
-void PrefsStore::begin() { beginBatch(false); }
+// The lock taken here is held until the batch's commit(); no save is posted meanwhile, so the
+// writer stays idle.
+void PrefsStore::begin() {
+  writer_.wait();
+  mutex_.lock();
+  ++frameBatches_;
+  beginBatch(false);
+}
 
-void PrefsStore::beginRead() { beginBatch(true); }
+void PrefsStore::beginRead() {
+  writer_.wait();
+  mutex_.lock();
+  ++frameBatches_;
+  beginBatch(true);
+}
 
 void PrefsStore::beginBatch(bool read) {
   if (depth_++ > 0) return;
@@ -474,9 +593,21 @@ void PrefsStore::beginBatch(bool read) {
 }
 
 bool PrefsStore::commit() {
+  std::lock_guard lock(mutex_);
   if (depth_ == 0) return false;
+  const bool ok = commitBatch();
+  --frameBatches_;
+  mutex_.unlock();  // begin()'s
+  return ok;
+}
+
+bool PrefsStore::commitBatch() {
   if (--depth_ > 0) return !batchFailed_;
-  if (!db_) return false;
+  const bool saved = std::exchange(saveInBatch_, false);
+  if (!db_) {
+    if (saved) saveLanded(false);
+    return false;
+  }
   bool ok = !batchFailed_;
   if (ok) {
     Reset r{st_->commit};
@@ -489,6 +620,7 @@ bool PrefsStore::commit() {
     sqlite3_step(st_->rollback);
   }
   batchFailed_ = false;
+  if (saved) saveLanded(ok);
   return ok;
 }
 
@@ -535,6 +667,8 @@ bool PrefsStore::backupTo(const std::string& path) {
 }
 
 int PrefsStore::count() {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
   if (!db_) return 0;
   sqlite3_stmt* s = st_->count;
   Reset r{s};

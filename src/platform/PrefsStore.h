@@ -7,11 +7,30 @@
 // written (a read-only file, folder or file system, a full disk) is opened read-only: loads work,
 // writes fail. When no file can be used at all the store keeps its entries in memory, so the game
 // still runs.
+//
+// A whole save of the game goes through save(): the frame hands over its rows and a writer
+// thread (SaveWriter) writes them as one batch. Every other call belongs to the frame's thread
+// and first waits for the saves asked for before it, so the frame sees the store as if each
+// save had been written at once: only its time is spared. The frame therefore waits only when
+// it touches the store while a save is on its way, which the game does at a quit, a load or a
+// coupon. A batch the frame opens leaves the writer idle until its commit.
+//
+// After a save has landed: the after-save hook. It runs right after the commit of each save that
+// landed, on the thread that committed it (the writer's, or the frame's for a save inside the
+// frame's own batch), while the store's lock is held, so no other write of the file begins
+// before it returns. It may read or copy the file; it must not call this store nor touch the
+// game's state.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/SaveWriter.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -21,6 +40,13 @@ namespace zb {
 class PrefsStore {
  public:
   enum class Kind { Int = 1, Float = 2, Text = 3 };
+  // One entry to write: an int, a float or a text under its key.
+  struct Row {
+    std::string key;
+    std::variant<int, float, std::string> value;
+  };
+  using Rows = std::vector<Row>;
+  using AfterSave = std::function<void(const std::string& path)>;
 
   PrefsStore();  // in memory
   ~PrefsStore();
@@ -43,7 +69,7 @@ class PrefsStore {
   const std::string& path() const { return path_; }
   // Where a damaged database was moved this session; empty if none.
   const std::string& movedAsideTo() const { return movedAside_; }
-  const std::string& lastError() const { return lastError_; }
+  std::string lastError() const;
 
   // Getters return the default when the key is absent or holds another kind of value.
   int getInt(std::string_view key, int def = 0);
@@ -55,6 +81,23 @@ class PrefsStore {
   bool setFloat(std::string_view key, float value);
   bool setString(std::string_view key, std::string_view value);
   bool remove(std::string_view key);
+  // The rows as one batch, now (joining an open batch). False when a write failed.
+  bool write(const Rows& rows);
+
+  // A whole save, written behind the frame in one batch; saves land in the order asked, and a
+  // newer one replaces any not yet begun. Inside an open batch it joins that batch instead, so
+  // it lands with whatever the caller writes beside it.
+  void save(Rows rows);
+  // Blocks until every save asked for so far has landed or failed; false when the newest one
+  // that was written failed.
+  bool waitForSaves();
+  // A save is waiting to be written or being written.
+  bool saving() { return writer_.busy(); }
+  // Saves that did not land since the file was opened.
+  int failedSaves() const;
+  // Replaces the hook run after each save that landed; an empty one runs nothing. `path` is the
+  // file, empty while the store is in memory.
+  void setAfterSave(AfterSave hook);
 
   // A batch: nested begin/commit pairs join the outermost one. The outermost commit writes
   // everything at once; if any write of the batch failed it rolls back instead and returns
@@ -88,7 +131,13 @@ class PrefsStore {
   void close();
   bool adopt(sqlite3* db, const std::string& path);
   void beginBatch(bool read);
+  bool commitBatch();
   bool write(std::string_view key, Kind kind, const void* value);
+  bool writeRow(const Row& row);
+  // The writer thread's part of save().
+  void writeSave(const Rows& rows);
+  // After the commit of a save: its outcome, the message of a failure, the hook.
+  void saveLanded(bool ok);
   // The entry's statement with its row ready, or nullptr when absent or of another kind.
   sqlite3_stmt* lookup(std::string_view key, Kind kind);
   void fail(const std::string& what);
@@ -101,6 +150,15 @@ class PrefsStore {
   int depth_ = 0;
   bool batchFailed_ = false;
   bool cannotSave_ = false;
+
+  // Held by a call for its length, and by an open batch from begin() to its commit().
+  mutable std::recursive_mutex mutex_;
+  bool saveInBatch_ = false;  // a save joined the open batch
+  int frameBatches_ = 0;      // batches open through begin(): the frame's thread alone counts them
+  bool lastSaveLanded_ = true;
+  int failedSaves_ = 0;
+  AfterSave afterSave_;
+  SaveWriter writer_;  // after everything its jobs use
 };
 
 // The game's preferences. Starts in memory; openPreferences points it at the data dir.

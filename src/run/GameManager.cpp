@@ -80,6 +80,8 @@ zb::Routine GameManager::ExitRoutine() {
 zb::Routine GameManager::SaveRoutine() {
   GameVar.Save();
   zb::Preferences().setString("end_time", FormatEndTime(scene().clock().localSeconds()));
+  // The game is about to end: the save lands before it does.
+  zb::Preferences().waitForSaves();
   co_await zb::NextFrame();
 }
 

@@ -1,9 +1,9 @@
 // Save and load of the record through the tagged store. The field table gives the keys, their
 // order, kinds and saved element counts; the key of element j of an array is name + j.
-#include <iostream>
 #include <string>
 
 #include "state/GameVar.h"
+#include "state/SaveRows.h"
 #include "state/TaggedPrefs.h"
 
 namespace {
@@ -14,6 +14,16 @@ std::string keyOf(const zb::FieldInfo& f, int index) {
 
 int savedElements(const zb::FieldInfo& f) { return f.length > 0 ? f.savedCount : 1; }
 
+std::size_t savedEntries() {
+  static const std::size_t count = [] {
+    std::size_t n = 0;
+    for (const zb::FieldInfo& f : GameVarRecord::fields())
+      if (f.savedCount > 0) n += static_cast<std::size_t>(savedElements(f));
+    return n;
+  }();
+  return count;
+}
+
 template <class T>
 T read(const zb::FieldInfo& f, const GameVarRecord& owner, int index) {
   T v{};
@@ -23,42 +33,43 @@ T read(const zb::FieldInfo& f, const GameVarRecord& owner, int index) {
 
 }  // namespace
 
-void GameVarRecord::Save() {
+zb::PrefsStore::Rows SaveRows(const GameVarRecord& record) {
   zb::TaggedPrefs& tagged = zb::Tagged();
-  zb::PrefsStore& store = tagged.store();
-  // One batch: a crash mid-save leaves the previous save whole.
-  store.begin();
-  for (const zb::FieldInfo& f : fields()) {
+  zb::PrefsStore::Rows rows;
+  rows.reserve(3 * savedEntries());  // each with its check and key index
+  for (const zb::FieldInfo& f : GameVarRecord::fields()) {
     if (f.savedCount <= 0) continue;
     for (int j = 0, n = savedElements(f); j < n; ++j) {
       const std::string key = keyOf(f, j);
       switch (f.kind) {
         case zb::ValueKind::Big:
         case zb::ValueKind::Text:
-          tagged.setString(key, f.get(this, j));
+          tagged.addString(rows, key, f.get(&record, j));
           break;
         case zb::ValueKind::Int:
-          tagged.setInt(key, read<int>(f, *this, j));
+          tagged.addInt(rows, key, read<int>(f, record, j));
           break;
         case zb::ValueKind::Float:
-          tagged.setFloat(key, read<float>(f, *this, j));
+          tagged.addFloat(rows, key, read<float>(f, record, j));
           break;
         case zb::ValueKind::Bool:
-          setBool(key, read<bool>(f, *this, j));
+          tagged.addInt(rows, key, read<bool>(f, record, j) ? 1 : 0);  // as setBool writes it
           break;
         default:
           break;
       }
     }
   }
-  if (!store.commit())
-    std::cerr << "zurbike: the game could not be saved: " << store.lastError() << "\n";
+  return rows;
 }
+
+void GameVarRecord::Save() { zb::Tagged().store().save(SaveRows(*this)); }
 
 void GameVarRecord::Load() {
   zb::TaggedPrefs& tagged = zb::Tagged();
   zb::PrefsStore& store = tagged.store();
-  store.beginRead();  // one consistent snapshot
+  store.waitForSaves();  // the newest save asked for is the one loaded
+  store.beginRead();     // one consistent snapshot
   for (const zb::FieldInfo& f : fields()) {
     if (f.savedCount <= 0) continue;
     for (int j = 0, n = savedElements(f); j < n; ++j) {

@@ -4,15 +4,23 @@
 
 #include <charconv>
 #include <cmath>
+#include <memory>
 
 #include "BuildSettings.h"
 
 namespace zb {
 
 std::string md5Hex(std::string_view bytes) {
+  // Fetched once, and one context per thread: looking the digest up on every call costs more
+  // than the digest of a short text.
+  static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  thread_local const std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> ctx(EVP_MD_CTX_new(),
+                                                                             EVP_MD_CTX_free);
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int len = 0;
-  if (EVP_Digest(bytes.data(), bytes.size(), md, &len, EVP_md5(), nullptr) != 1 || len != 16)
+  if (!md5 || !ctx || EVP_DigestInit_ex2(ctx.get(), md5, nullptr) != 1 ||
+      EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1 ||
+      EVP_DigestFinal_ex(ctx.get(), md, &len) != 1 || len != 16)
     return {};
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out(32, '0');
@@ -36,7 +44,10 @@ void TaggedPrefs::installKeys() {
   installKeys(keys);
 }
 
-void TaggedPrefs::installKeys(const SecretKeys& keys) { secret_ = keys; }
+void TaggedPrefs::installKeys(const SecretKeys& keys) {
+  secret_ = keys;
+  checks_.clear();
+}
 
 std::string TaggedPrefs::floatCheckText(float v) {
   // Both steps in float: in double, 1.081 × 1000 would floor to 1080.
@@ -61,11 +72,24 @@ std::string TaggedPrefs::digest(Type type, int index, std::string_view valueText
   return md5Hex(text);
 }
 
-void TaggedPrefs::writeCheck(std::string_view key, Type type, std::string_view valueText) {
-  int index = random_.range(0, static_cast<int>(secret_.size()));
-  std::string k(key);
-  store_.setString(k + kCheckSuffix, digest(type, index, valueText));
-  store_.setInt(k + kIndexSuffix, index);
+void TaggedPrefs::addCheck(PrefsStore::Rows& rows, std::string_view key, Type type,
+                           std::string_view valueText) {
+  const int index = random_.range(0, static_cast<int>(secret_.size()));
+  auto [it, added] = checks_.try_emplace(std::string(key));
+  Check& c = it->second;
+  if (added) {
+    c.checkKey = std::string(key) + kCheckSuffix;
+    c.indexKey = std::string(key) + kIndexSuffix;
+  }
+  if (added || c.type != type || c.valueText != valueText) {
+    c.type = type;
+    c.valueText = valueText;
+    for (std::string& d : c.digests) d.clear();
+  }
+  std::string& d = c.digests[static_cast<std::size_t>(index)];
+  if (d.empty()) d = digest(type, index, valueText);
+  rows.push_back({c.checkKey, d});
+  rows.push_back({c.indexKey, index});
 }
 
 bool TaggedPrefs::checkHolds(std::string_view key, Type type, std::string_view valueText) {
@@ -77,19 +101,38 @@ bool TaggedPrefs::checkHolds(std::string_view key, Type type, std::string_view v
   return !expected.empty() && store_.getString(k + kCheckSuffix, {}) == expected;
 }
 
+void TaggedPrefs::addInt(PrefsStore::Rows& rows, std::string_view key, int value) {
+  rows.push_back({std::string(key), value});
+  addCheck(rows, key, Type::Int, std::to_string(value));
+}
+
+void TaggedPrefs::addFloat(PrefsStore::Rows& rows, std::string_view key, float value) {
+  rows.push_back({std::string(key), value});
+  addCheck(rows, key, Type::Float, floatCheckText(value));
+}
+
+void TaggedPrefs::addString(PrefsStore::Rows& rows, std::string_view key, std::string_view value) {
+  rows.push_back({std::string(key), std::string(value)});
+  addCheck(rows, key, Type::Text, value);
+}
+
+// A value and its check in one batch: neither lands without the other.
 void TaggedPrefs::setInt(std::string_view key, int value) {
-  store_.setInt(key, value);
-  writeCheck(key, Type::Int, std::to_string(value));
+  PrefsStore::Rows rows;
+  addInt(rows, key, value);
+  store_.write(rows);
 }
 
 void TaggedPrefs::setFloat(std::string_view key, float value) {
-  store_.setFloat(key, value);
-  writeCheck(key, Type::Float, floatCheckText(value));
+  PrefsStore::Rows rows;
+  addFloat(rows, key, value);
+  store_.write(rows);
 }
 
 void TaggedPrefs::setString(std::string_view key, std::string_view value) {
-  store_.setString(key, value);
-  writeCheck(key, Type::Text, value);
+  PrefsStore::Rows rows;
+  addString(rows, key, value);
+  store_.write(rows);
 }
 
 int TaggedPrefs::getInt(std::string_view key, int def) {

@@ -10,6 +10,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Random.h"
 #include "platform/PrefsStore.h"
@@ -34,6 +35,10 @@ class TaggedPrefs {
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
+  // The same entries as rows added to `rows`, for a save written in one batch later.
+  void addInt(PrefsStore::Rows& rows, std::string_view key, int value);
+  void addFloat(PrefsStore::Rows& rows, std::string_view key, float value);
+  void addString(PrefsStore::Rows& rows, std::string_view key, std::string_view value);
   int getInt(std::string_view key, int def);
   float getFloat(std::string_view key, float def);
   std::string getString(std::string_view key, std::string_view def);
@@ -48,13 +53,22 @@ class TaggedPrefs {
 
  private:
   enum class Type { Int, Float, Text };
+  // What a key's checks were last made of. A save writes every entry again, most of them
+  // unchanged, so their digests are made once per value and secret key instead of per save.
+  struct Check {
+    std::string checkKey, indexKey;
+    Type type = Type::Text;
+    std::string valueText;
+    std::array<std::string, 5> digests;  // by secret key; empty until first needed
+  };
   std::string digest(Type type, int index, std::string_view valueText) const;
-  void writeCheck(std::string_view key, Type type, std::string_view valueText);
+  void addCheck(PrefsStore::Rows& rows, std::string_view key, Type type, std::string_view valueText);
   bool checkHolds(std::string_view key, Type type, std::string_view valueText);
 
   PrefsStore& store_;
   SecretKeys secret_{};
   Random random_{0x5a7e};
+  std::unordered_map<std::string, Check> checks_;
 };
 
 // The game's tagged store, over Preferences().

@@ -288,6 +288,7 @@ TEST_F(SaveGameVar, LoadingTakesNoWriteLock) {
   GameVar.GEM = 30;
   zb::openPreferences(dir_.path());
   GameVar.Save();
+  ASSERT_TRUE(zb::Preferences().waitForSaves());
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(dir_.file("prefs.sqlite3").c_str(), &other), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; DELETE FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -308,8 +309,11 @@ TEST_F(SaveGameVar, ASaveThatCannotBeWrittenLeavesThePreviousSave) {
   if (child == 0) {
     signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
     zb::openPreferences(dir_.path());
+    int landed = 0;
+    zb::Preferences().setAfterSave([&](const std::string&) { ++landed; });
     fillRecord(0);
     GameVar.Save();
+    if (!zb::Preferences().waitForSaves()) _exit(3);
     namespace fs = std::filesystem;
     auto size = [&](const char* name) {
       std::error_code ec;
@@ -323,6 +327,8 @@ TEST_F(SaveGameVar, ASaveThatCannotBeWrittenLeavesThePreviousSave) {
     setrlimit(RLIMIT_FSIZE, &full);
     fillRecord(1);
     GameVar.Save();
+    if (zb::Preferences().waitForSaves()) _exit(4);  // a save that did not land said it did
+    if (landed != 1 || zb::Preferences().failedSaves() != 1) _exit(6);
     GameVar = GameVarRecord{};
     GameVar.Load();
     if (!mismatches(0).empty()) _exit(1);  // the failed save showed through
@@ -330,6 +336,8 @@ TEST_F(SaveGameVar, ASaveThatCannotBeWrittenLeavesThePreviousSave) {
     setrlimit(RLIMIT_FSIZE, &limit);
     fillRecord(1);
     GameVar.Save();
+    if (!zb::Preferences().waitForSaves() || landed != 2) _exit(5);
+    zb::Preferences().setAfterSave(nullptr);
     GameVar = GameVarRecord{};
     zb::openPreferences(dir_.path());
     GameVar.Load();
@@ -650,7 +658,9 @@ int loadedGeneration(std::vector<std::string>* off) {
 }
 
 // A child process saves generation after generation and is killed (kill -9) at random moments:
-// before its store is open, while it loads, inside a save, during a commit or a checkpoint.
+// before its store is open, while it loads, inside a save, during a commit or a checkpoint. Its
+// frame asks for saves faster than its writer thread lands them, so most kills hit a write in
+// progress with a newer snapshot waiting.
 // Each time the store opens without damage and loads exactly one whole generation, never older
 // than the one found after the previous kill.
 TEST_F(SaveGameVar, KillsAtRandomMomentsAlwaysLeaveOneWholeGeneration) {

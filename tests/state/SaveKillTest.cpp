@@ -135,6 +135,24 @@ TEST(SaveKill, AKilledGameLosesAtMostTheLastThirtySecondsOfPlay) {
   EXPECT_LE(gem, 10);
 }
 
+// The write of a save runs behind the frame, but a console line that saved is answered only once
+// the save is on disk: a kill right after it keeps it, however quick the kill.
+TEST(SaveKill, AConsoleSaveFollowedByAKillIsKept) {
+  if (!std::filesystem::exists(ZURBIKE_BINARY)) GTEST_SKIP() << "no zurbike binary";
+  zb::testing::TempDir data;
+  {
+    Console game(data.path());
+    ASSERT_TRUE(game.started());
+    game.send("set GameVar.GEM 64\ncall GameVar.Save\necho saved\n");
+    ASSERT_TRUE(game.waitFor("saved"));
+    game.killHard();
+  }
+  Console again(data.path());
+  ASSERT_TRUE(again.started());
+  again.send("get GameVar.GEM\n");
+  EXPECT_EQ(again.finish(), std::vector<std::string>{"64"});
+}
+
 // A desktop ending the game (terminal closed, logout, Ctrl-C) gets the quit save, as a player
 // quitting does: nothing of the last seconds of play is lost.
 TEST(SaveKill, EveryQuitSignalEndsTheGameWithItsSave) {

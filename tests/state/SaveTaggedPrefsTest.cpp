@@ -69,6 +69,28 @@ TEST(SaveTaggedPrefs, EachEntryHasItsDigestAndKeyIndexBesideIt) {
   EXPECT_EQ(store.count(), 9);
 }
 
+// Checks are made once per value and secret key and kept: a value that changes, and one that
+// changes back, still gets the check of the value it has now, under every secret key.
+TEST(SaveTaggedPrefs, AKeyWhoseValueChangesAndChangesBackIsCheckedByItsValueNow) {
+  PrefsStore store;
+  TaggedPrefs tagged(store);
+  const std::pair<int, const char*> values[] = {{5, "5"}, {6, "6"}, {5, "5"}, {5, "5"}};
+  for (int round = 0; round < 10; ++round) {
+    for (const auto& [value, text] : values) {
+      tagged.setInt("GEM", value);
+      const int index = store.getInt("GEM_used_key", -1);
+      ASSERT_EQ(store.getString("GEM_encryption_check", ""),
+                expectedDigest(build_settings::kPrefsTagInt, index, text))
+          << value << " under key " << index;
+      ASSERT_EQ(tagged.getInt("GEM", -1), value);
+    }
+    // The same text under another kind is checked by that kind's tag.
+    tagged.setString("GEM", "5");
+    ASSERT_EQ(store.getString("GEM_encryption_check", ""),
+              expectedDigest(build_settings::kPrefsTagText, store.getInt("GEM_used_key", -1), "5"));
+  }
+}
+
 TEST(SaveTaggedPrefs, TheKeyIndexIsSpreadOverAllFiveSecretKeys) {
   PrefsStore store;
   TaggedPrefs tagged(store);
@@ -164,6 +186,12 @@ TEST(SaveTaggedPrefs, OtherSecretKeysReadNothingBack) {
   EXPECT_EQ(tagged.getString("COIN", "0"), "0");
   tagged.installKeys();
   EXPECT_EQ(tagged.getString("COIN", "0"), "500");
+  // The same value written again under other keys is checked by those keys.
+  tagged.installKeys({"aaaaaaaa", "bbbbbbbb", "cccccccc", "dddddddd", "eeeeeeee"});
+  tagged.setString("COIN", "500");
+  EXPECT_EQ(tagged.getString("COIN", "0"), "500");
+  tagged.installKeys();
+  EXPECT_EQ(tagged.getString("COIN", "0"), "0");
 }
 
 }  // namespace
