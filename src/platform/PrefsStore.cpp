@@ -352,6 +352,8 @@ bool PrefsStore::openFile(const std::string& path) {
 }
 
 bool PrefsStore::openForReading(const std::string& path) {
+  writer_.stop();
+  std::lock_guard lock(mutex_);
   close();
   path_.clear();
   movedAside_.clear();
