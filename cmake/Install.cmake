@@ -52,3 +52,7 @@ install(CODE [[
 
 add_test(NAME install.desktop_game
   COMMAND "${CMAKE_SOURCE_DIR}/tests/install/install_test.sh" "${CMAKE_BINARY_DIR}" "${ZB_APP_ID}")
+
+add_test(NAME install.window_class
+  COMMAND "${CMAKE_SOURCE_DIR}/tests/install/window_test.sh" "$<TARGET_FILE:zurbike>" "${ZB_APP_ID}")
+set_tests_properties(install.window_class PROPERTIES SKIP_RETURN_CODE 77)

@@ -13,6 +13,7 @@ packages=(
   libplplot-dev plplot-driver-cairo
   clang libclang-rt-dev
   desktop-file-utils appstream
+  xvfb x11-utils
 )
 
 missing=()

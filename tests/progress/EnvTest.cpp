@@ -6,6 +6,7 @@
 
 #include "ads/AdsFixture.h"
 #include "engine/InputField.h"
+#include "engine/SliderBar.h"
 #include "engine/Random.h"
 #include "platform/TempDir.h"
 #include "progress/Env.h"
@@ -246,3 +247,49 @@ TEST_F(EnvTest, ALotteryVideoWithoutItsRewardGivesTheButtonBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// The music slider under the finger: a press on the track sets the level there, a drag follows
+// the finger past either end (clamped), the release lets go; a drag that began elsewhere moves
+// nothing.
+TEST_F(EnvTest, TheMusicSliderFollowsTheFingerFromPressToRelease) {
+  Open();
+  auto* slider = hub->Env->GetComponentInChildren<zb::SliderBar>(true);
+  ASSERT_NE(slider, nullptr);
+  const zb::Rect track = *scene.screenRectOf(slider->gameObject());
+  auto at = [&](float f) { return zb::Vec2{track.x + track.w * f, track.y + track.h / 2}; };
+  struct Step {
+    const char* what;
+    float along;  // where the finger is, as a fraction of the track
+    float value;
+  };
+  scene.input().press(1, at(0.25f));
+  Frames(1);
+  EXPECT_NEAR(slider->value, 0.25f, 0.01f);
+  for (Step s : {Step{"drag right", 0.75f, 0.75f}, Step{"past the right end", 1.6f, 1},
+                 Step{"back in", 0.5f, 0.5f}, Step{"past the left end", -0.4f, 0}}) {
+    scene.input().move(1, at(s.along));
+    Frames(1);
+    EXPECT_NEAR(slider->value, s.value, 0.01f) << s.what;
+  }
+  EXPECT_FLOAT_EQ(audio.musicDb, -80) << "silence at the left end";
+  scene.input().move(1, at(0.1f));
+  scene.input().release(1, at(0.1f));
+  Frames(2);
+  const float released = slider->value;
+  EXPECT_NEAR(released, 0.1f, 0.01f);
+  EXPECT_NEAR(audio.musicDb, -20, 0.2f);
+  // A drag from the panel's title over the track is not the slider's.
+  const zb::Vec2 title = scene.screenRectOf(*hub->Env->child("title_txt"))->center();
+  scene.input().press(2, title);
+  Frames(1);
+  scene.input().move(2, at(0.9f));
+  Frames(1);
+  scene.input().release(2, at(0.9f));
+  Frames(1);
+  EXPECT_FLOAT_EQ(slider->value, released);
+}
+
+}  // namespace
+

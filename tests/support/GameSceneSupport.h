@@ -30,7 +30,8 @@ class RecordingAudio final : public zb::AudioBackend {
   bool isPlaying(Voice v) const override { return tracksVoices && live.count(v) > 0; }
   void setPitch(Voice, float) override {}
   void setVolume(Voice, float) override {}
-  void setMusicVolumeDb(float) override {}
+  void setMusicVolumeDb(float db) override { musicDb = db; }
+  float musicDb = 0;
 };
 
 // The visible, uncovered button bound to `op` (and `arg`) on a component of class `cls`, as a
