@@ -4,8 +4,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <unistd.h>
 
@@ -175,6 +177,27 @@ TEST_F(SvgTexturesOnARenderer, PreparingMakesWhatTheFrameDrawsAtOnce) {
   art.pieces("test", "quarters", 2, {0, 0, 0.3f, 0.3f}, pieces);
   ASSERT_FALSE(pieces.empty());
   EXPECT_EQ(centreColour(renderer_, surface_, pieces[0].texture), 0xFF0000u);
+}
+
+TEST(Coverage, BlocksAreClearOpaqueOrMixed) {
+  // Three blocks across and two down, the last ones cut short by the picture's edge: clear,
+  // opaque, and opaque with one see-through texel above; a clear texel in the opaque row below.
+  const int w = 2 * Coverage::kBlock + 5, h = Coverage::kBlock + 3;
+  std::vector<std::uint32_t> argb(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = Coverage::kBlock; x < w; ++x) argb[y * w + x] = 0xff102030;
+  argb[3 * w + w - 1] = 0x80102030;
+  argb[(h - 1) * w + Coverage::kBlock] = 0;
+  const Coverage c = coverageOf(argb.data(), w, h, w);
+  ASSERT_EQ(c.columns, 3);
+  ASSERT_EQ(c.rows, 2);
+  EXPECT_EQ(c.at(0, 0), Coverage::Clear);
+  EXPECT_EQ(c.at(1, 0), Coverage::Opaque);
+  EXPECT_EQ(c.at(2, 0), Coverage::Mixed);
+  EXPECT_EQ(c.at(0, 1), Coverage::Clear);
+  EXPECT_EQ(c.at(1, 1), Coverage::Mixed);
+  EXPECT_EQ(c.at(2, 1), Coverage::Opaque);
+  EXPECT_TRUE(coverageOf(argb.data(), 0, 0, w).blocks.empty());
 }
 
 TEST(SvgPart, ShowsJustThatPartStretchedToItsSize) {

@@ -182,11 +182,54 @@ void Renderer::copyFitted(const SpriteDraw& s, const Plan& p, const Rect& viewpo
     if (SDL_MUSTLOCK(canvas_)) SDL_UnlockSurface(canvas_);
     return;
   }
+  if (f.coverage && s.fill >= 1 && tintOf(s.color) == 0xffffffffu) return copyByCoverage(f.texture, *f.coverage, p, viewport);
   // Opaque art drawn at full opacity covers what is under it: a copy looks the same as a blend.
   SDL_SetTextureBlendMode(f.texture, f.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(f.texture, channel(s.color.r), channel(s.color.g), channel(s.color.b));
   SDL_SetTextureAlphaMod(f.texture, alpha);
   SDL_RenderCopy(renderer_, f.texture, &from, &to);
+}
+
+void Renderer::copyByCoverage(SDL_Texture* texture, const Coverage& coverage, const Plan& p, const Rect& viewport) {
+  const int b = Coverage::kBlock;
+  // The part that shows, in the raster's pixels.
+  const int x0 = std::max(0, static_cast<int>(std::lround(viewport.x)) - p.x);
+  const int y0 = std::max(0, static_cast<int>(std::lround(viewport.y)) - p.y);
+  const int x1 = std::min(p.width, static_cast<int>(std::lround(viewport.x + viewport.w)) - p.x);
+  const int y1 = std::min(p.height, static_cast<int>(std::lround(viewport.y + viewport.h)) - p.y);
+  if (x1 <= x0 || y1 <= y0) return;
+  const int c0 = x0 / b, c1 = std::min(coverage.columns - 1, (x1 - 1) / b);
+  const int r0 = y0 / b, r1 = std::min(coverage.rows - 1, (y1 - 1) / b);
+  // Rows of blocks alike in their runs go as one band: a copy per run of a band.
+  auto emit = [&](int top, int end) {
+    for (const Run& run : pendingRuns_) {
+      if (run.state == Coverage::Clear) continue;
+      const int rx0 = std::max(x0, run.from * b), rx1 = std::min(x1, (run.to + 1) * b);
+      const int ry0 = std::max(y0, top * b), ry1 = std::min(y1, end * b);
+      const SDL_Rect from{rx0, ry0, rx1 - rx0, ry1 - ry0}, to{p.x + rx0, p.y + ry0, rx1 - rx0, ry1 - ry0};
+      SDL_SetTextureBlendMode(texture, run.state == Coverage::Opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_RenderCopy(renderer_, texture, &from, &to);
+    }
+  };
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  pendingRuns_.clear();
+  int top = r0;
+  for (int r = r0; r <= r1; ++r) {
+    runs_.clear();
+    for (int c = c0; c <= c1; ++c) {
+      const Coverage::State state = coverage.at(c, r);
+      if (!runs_.empty() && runs_.back().state == state)
+        runs_.back().to = c;
+      else
+        runs_.push_back({c, c, state});
+    }
+    if (r > r0 && runs_ == pendingRuns_) continue;
+    emit(top, r);
+    pendingRuns_.swap(runs_);
+    top = r;
+  }
+  emit(top, r1 + 1);
 }
 
 bool Renderer::turn(const SpriteDraw& s, const Plan& p, const Rect& viewport) {

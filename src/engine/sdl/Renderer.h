@@ -66,6 +66,8 @@ class Renderer {
   Plan plan(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
   void drawSprite(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
   void copyFitted(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
+  // A big picture copied block run by block run: its clear parts skipped, its opaque ones unblended.
+  void copyByCoverage(SDL_Texture* texture, const Coverage& coverage, const Plan& plan, const Rect& viewport);
   bool turn(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
   void drawSteps(const SpriteDraw& sprite, const Plan& plan);
   void drawText(const TextDraw& text, const Affine2& canvasToOutput);
@@ -86,6 +88,12 @@ class Renderer {
   TurnedCopies turned_;
   Rect area_;  // the viewport of the frame being drawn, in output pixels
   std::vector<Plan> plans_;
+  struct Run {
+    int from, to;  // block columns, both included
+    Coverage::State state;
+    friend bool operator==(const Run&, const Run&) = default;
+  };
+  std::vector<Run> runs_, pendingRuns_;
   std::vector<TexturedVertex> clipped_;
   std::vector<SDL_Vertex> scratch_;
   std::vector<SvgTextures::Wanted> wanted_;

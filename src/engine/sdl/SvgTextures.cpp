@@ -116,6 +116,9 @@ bool oneColour(SDL_Surface* surface, Uint32& colour) {
   return same;
 }
 
+// Pictures smaller than this are blended whole: per block copies would cost more than they save.
+constexpr int kLeastCoveredArea = 256 * 256;
+
 // Mirrors 32-bit pixels in place.
 void mirrorPixels(SDL_Surface* surface, bool leftRight, bool upsideDown) {
   if ((!leftRight && !upsideDown) || surface->format->BytesPerPixel != 4 || SDL_LockSurface(surface) != 0) return;
@@ -128,6 +131,28 @@ void mirrorPixels(SDL_Surface* surface, bool leftRight, bool upsideDown) {
 }
 
 }  // namespace
+
+Coverage coverageOf(const std::uint32_t* argb, int width, int height, int pitch) {
+  Coverage c;
+  if (width < 1 || height < 1) return c;
+  const int b = Coverage::kBlock;
+  c.columns = (width + b - 1) / b;
+  c.rows = (height + b - 1) / b;
+  c.blocks.assign(static_cast<std::size_t>(c.columns) * c.rows, Coverage::Clear);
+  // Seen so far in each block: 1 some clear texel, 2 some opaque, 4 something between.
+  std::vector<std::uint8_t> seen(c.blocks.size(), 0);
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* row = argb + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint8_t* marks = &seen[static_cast<std::size_t>(y / b) * c.columns];
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t a = row[x] >> 24;
+      marks[x / b] |= a == 0 ? 1 : a == 255 ? 2 : 4;
+    }
+  }
+  for (std::size_t i = 0; i < seen.size(); ++i)
+    c.blocks[i] = seen[i] == 1 ? Coverage::Clear : seen[i] == 2 ? Coverage::Opaque : Coverage::Mixed;
+  return c;
+}
 
 bool svgViewBox(const std::string& svg, Rect& box) {
   std::size_t open = 0, close = 0;
@@ -296,7 +321,7 @@ SvgTextures::Fitted SvgTextures::fitted(const std::string& collection, const std
   }
   it->second.lastFrame = frame_;
   const Raster& r = it->second.raster;
-  return {r.texture, r.opaque, r.flat, r.colour};
+  return {r.texture, r.opaque, r.flat, r.colour, r.coverage.get()};
 }
 
 void SvgTextures::keepFitted(Source& s, const FittedKey& key, Raster raster) {
@@ -496,6 +521,11 @@ SvgTextures::Rasterised SvgTextures::rasterise(const Source& s, const Order& ord
     mirrorPixels(r.surface, order.mirror.x, order.mirror.y);
     r.opaque = fullyOpaque(r.surface);
     r.flat = oneColour(r.surface, r.colour);
+    if (!r.opaque && !r.flat && r.surface->w * r.surface->h >= kLeastCoveredArea && SDL_LockSurface(r.surface) == 0) {
+      r.coverage = std::make_shared<const Coverage>(coverageOf(static_cast<const std::uint32_t*>(r.surface->pixels),
+                                                               r.surface->w, r.surface->h, r.surface->pitch / 4));
+      SDL_UnlockSurface(r.surface);
+    }
   } else {
     r.error = IMG_GetError();
   }
@@ -513,6 +543,7 @@ SvgTextures::Raster SvgTextures::keep(Source& s, const std::string& collection, 
   r.opaque = done.opaque;
   r.flat = done.flat;
   r.colour = done.colour;
+  r.coverage = done.coverage;
   r.texture = SDL_CreateTextureFromSurface(renderer_, done.surface);
   SDL_FreeSurface(done.surface);
   if (r.texture) {

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,6 +31,18 @@ struct Mirror {
   bool x = false, y = false;
   friend auto operator<=>(const Mirror&, const Mirror&) = default;
 };
+
+// Which blocks of a raster are wholly clear, wholly opaque or a mix: a big picture is drawn by
+// skipping its clear parts and copying its opaque ones unblended, a fraction of a blend's cost.
+struct Coverage {
+  static constexpr int kBlock = 32;
+  enum State : std::uint8_t { Clear, Opaque, Mixed };
+  int columns = 0, rows = 0;
+  std::vector<State> blocks;  // row after row
+  State at(int column, int row) const { return blocks[static_cast<std::size_t>(row) * columns + column]; }
+};
+// Of straight ARGB rows of `pitch` pixels.
+Coverage coverageOf(const std::uint32_t* argb, int width, int height, int pitch);
 
 class SvgTextures {
  public:
@@ -56,11 +69,13 @@ class SvgTextures {
   // The whole art rasterised at exactly width x height pixels, mirrored left-right and upside down
   // as asked; no texture for art missing or too big to stay whole (it comes in tiles).
   // `flat`: every texel is the one colour `colour` (straight ARGB), as a see-through backdrop is.
+  // `coverage`: for a big picture with both clear and opaque parts, else nullptr.
   struct Fitted {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     bool flat = false;
     std::uint32_t colour = 0;
+    const Coverage* coverage = nullptr;
   };
   Fitted fitted(const std::string& collection, const std::string& name, int width, int height, Mirror mirror);
   // The art at the size step of `scale` as pixels in memory, for our own turning; nullptr for art
@@ -103,6 +118,7 @@ class SvgTextures {
     bool opaque = false;
     bool flat = false;
     std::uint32_t colour = 0;
+    std::shared_ptr<const Coverage> coverage;
   };
   struct FittedKey {
     int width = 0, height = 0;
@@ -134,6 +150,7 @@ class SvgTextures {
     bool opaque = false;
     bool flat = false;
     std::uint32_t colour = 0;
+    std::shared_ptr<const Coverage> coverage;
     std::string error;
   };
   // What to rasterise: `part` of the picture at width x height, mirrored so, as a texture or in memory.
