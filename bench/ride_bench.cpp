@@ -1,14 +1,19 @@
 // The ride's costs: one frame of the game scene while riding fast with HP recovering (logic
-// only, no back end), and an hour of auto-run through the headless console.
+// only, no back end), every frame of an hour of auto-run with the autosave writing a real file,
+// and an hour of auto-run through the headless console.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "BenchSummary.h"
+#include "app/GameSession.h"
 #include "engine/Scene.h"
 #include "platform/PrefsStore.h"
 #include "run/TouchManager.h"
@@ -62,6 +67,71 @@ void BM_RideFrameRidingFast(benchmark::State& state) {
   GameVar.AUTO = false;
 }
 BENCHMARK(BM_RideFrameRidingFast)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The game as the console starts it, saving into a data dir on disk, auto-running for an hour of
+// game time; each frame is timed on its own, by the clock (what a player sees) and by the frame
+// thread's own processor time (what the frame did, without the time other programs took the
+// core). A frame that hands a save to the writer is a save frame: the writer was idle before it
+// and busy after.
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void BM_HourOfAutoRunEveryFrame(benchmark::State& state) {
+  const std::string dir = "/tmp/zurbike_bench_hour_frames";
+  std::filesystem::remove_all(dir);
+  zb::Options options;
+  options.face = zb::Face::Console;
+  options.dataDir = dir;
+  options.seed = 1;
+  options.lang = "kor";
+  for (auto _ : state) {
+    zb::GameSession session(options);
+    session.startConsole();
+    auto* touch = session.scene().FindObjectOfType<TouchManager>(true);
+    if (!session.lastError().empty() || !touch) {
+      state.SkipWithError("the game did not start");
+      break;
+    }
+    GameVar.GAME_FIRST_NOTICE = true;
+    touch->Auto_Logic();
+    zb::PrefsStore& store = zb::Preferences();
+    double worst = 0, worstCpu = 0, worstSave = 0, worstSaveCpu = 0;
+    long over1ms = 0, cpuOver1ms = 0, saves = 0;
+    for (long frame = 0; frame < 3600L * 60; ++frame) {
+      const bool writing = store.saving();
+      const double cpu0 = threadCpuMs();
+      const auto t0 = std::chrono::steady_clock::now();
+      session.step(kFrame);
+      const double ms =
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+      const double cpu = threadCpuMs() - cpu0;
+      worst = std::max(worst, ms);
+      worstCpu = std::max(worstCpu, cpu);
+      over1ms += ms > 1.0;
+      cpuOver1ms += cpu > 1.0;
+      if (!writing && store.saving()) {
+        ++saves;
+        worstSave = std::max(worstSave, ms);
+        worstSaveCpu = std::max(worstSaveCpu, cpu);
+      }
+    }
+    store.waitForSaves();
+    state.counters["saves"] = static_cast<double>(saves);
+    state.counters["frames_over_1ms"] = static_cast<double>(over1ms);
+    state.counters["cpu_frames_over_1ms"] = static_cast<double>(cpuOver1ms);
+    state.counters["worst_frame_cpu_ms"] = worstCpu;
+    state.counters["worst_save_frame_ms"] = worstSave;
+    state.counters["worst_save_frame_cpu_ms"] = worstSaveCpu;
+    zb::bench::ReportFigure(state, "worst_frame_ms", worst);
+  }
+  zb::Preferences().openMemory();
+  GameVar = GameVarRecord{};
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_HourOfAutoRunEveryFrame)->Iterations(1)->Unit(benchmark::kSecond);
 
 void BM_ConsoleHourOfAutoRun(benchmark::State& state) {
   const std::string dir = "/tmp/zurbike_bench_autorun";

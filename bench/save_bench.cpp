@@ -174,7 +174,8 @@ void BM_GameVarSaveBesideABareTransaction(benchmark::State& state) {
   std::size_t rowCount = 0;
   for (auto _ : state) {
     // Rows of their own, as a save's are: fresh check values change the pages every time.
-    const zb::PrefsStore::Rows rows = SaveRows(GameVar);
+    zb::PrefsStore::Rows rows;
+    SaveRows(GameVar, rows);
     rowCount = rows.size();
     auto t0 = std::chrono::steady_clock::now();
     GameVar.Save();

@@ -46,6 +46,24 @@ class PrefsStore {
     std::variant<int, float, std::string> value;
   };
   using Rows = std::vector<Row>;
+  // Writes rows over those already in a buffer, so a buffer that served one save serves the
+  // next without allocating again: its strings keep their storage. Rows past the last one
+  // written go when it ends.
+  class RowWriter {
+   public:
+    explicit RowWriter(Rows& rows) : rows_(rows) {}
+    ~RowWriter() { rows_.resize(used_); }
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+    void add(std::string_view key, int value);
+    void add(std::string_view key, float value);
+    void add(std::string_view key, std::string_view text);
+
+   private:
+    Row& next(std::string_view key);
+    Rows& rows_;
+    std::size_t used_ = 0;
+  };
   using AfterSave = std::function<void(const std::string& path)>;
 
   PrefsStore();  // in memory
@@ -93,6 +111,9 @@ class PrefsStore {
   bool waitForSaves();
   // A save is waiting to be written or being written.
   bool saving() { return writer_.busy(); }
+  // The rows of a save that has been written, handed back for the next save to write over;
+  // empty when none has come back.
+  Rows spareRows();
   // Saves that did not land since the file was opened.
   int failedSaves() const;
   // Replaces the hook run after each save that landed; an empty one runs nothing. `path` is the
@@ -134,8 +155,8 @@ class PrefsStore {
   bool commitBatch();
   bool write(std::string_view key, Kind kind, const void* value);
   bool writeRow(const Row& row);
-  // The writer thread's part of save().
-  void writeSave(const Rows& rows);
+  // The writer thread's part of save(); the rows come back as the spare.
+  void writeSave(Rows& rows);
   // After the commit of a save: its outcome, the message of a failure, the hook.
   void saveLanded(bool ok);
   // The entry's statement with its row ready, or nullptr when absent or of another kind.
@@ -158,6 +179,8 @@ class PrefsStore {
   bool lastSaveLanded_ = true;
   int failedSaves_ = 0;
   AfterSave afterSave_;
+  std::mutex spareMutex_;  // not the store's lock: taking the spare never waits for a write
+  Rows spare_;
   SaveWriter writer_;  // after everything its jobs use
 };
 

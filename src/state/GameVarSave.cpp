@@ -33,14 +33,16 @@ T read(const zb::FieldInfo& f, const GameVarRecord& owner, int index) {
 
 }  // namespace
 
-zb::PrefsStore::Rows SaveRows(const GameVarRecord& record) {
+void SaveRows(const GameVarRecord& record, zb::PrefsStore::Rows& into) {
   zb::TaggedPrefs& tagged = zb::Tagged();
-  zb::PrefsStore::Rows rows;
-  rows.reserve(3 * savedEntries());  // each with its check and key index
+  into.reserve(3 * savedEntries());  // each with its check and key index
+  zb::PrefsStore::RowWriter rows(into);
+  std::string key;
   for (const zb::FieldInfo& f : GameVarRecord::fields()) {
     if (f.savedCount <= 0) continue;
     for (int j = 0, n = savedElements(f); j < n; ++j) {
-      const std::string key = keyOf(f, j);
+      key.assign(f.name);
+      if (f.length > 0) key += std::to_string(j);
       switch (f.kind) {
         case zb::ValueKind::Big:
         case zb::ValueKind::Text:
@@ -60,10 +62,14 @@ zb::PrefsStore::Rows SaveRows(const GameVarRecord& record) {
       }
     }
   }
-  return rows;
 }
 
-void GameVarRecord::Save() { zb::Tagged().store().save(SaveRows(*this)); }
+void GameVarRecord::Save() {
+  zb::PrefsStore& store = zb::Tagged().store();
+  zb::PrefsStore::Rows rows = store.spareRows();
+  SaveRows(*this, rows);
+  store.save(std::move(rows));
+}
 
 void GameVarRecord::Load() {
   zb::TaggedPrefs& tagged = zb::Tagged();

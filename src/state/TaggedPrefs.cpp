@@ -72,24 +72,27 @@ std::string TaggedPrefs::digest(Type type, int index, std::string_view valueText
   return md5Hex(text);
 }
 
-void TaggedPrefs::addCheck(PrefsStore::Rows& rows, std::string_view key, Type type,
+void TaggedPrefs::addCheck(PrefsStore::RowWriter& rows, std::string_view key, Type type,
                            std::string_view valueText) {
   const int index = random_.range(0, static_cast<int>(secret_.size()));
-  auto [it, added] = checks_.try_emplace(std::string(key));
-  Check& c = it->second;
-  if (added) {
-    c.checkKey = std::string(key) + kCheckSuffix;
-    c.indexKey = std::string(key) + kIndexSuffix;
+  auto it = checks_.find(key);
+  if (it == checks_.end()) {
+    it = checks_.emplace(std::string(key), Check{}).first;
+    it->second.checkKey = std::string(key) + kCheckSuffix;
+    it->second.indexKey = std::string(key) + kIndexSuffix;
+    it->second.type = type;
+    it->second.valueText = valueText;
   }
-  if (added || c.type != type || c.valueText != valueText) {
+  Check& c = it->second;
+  if (c.type != type || c.valueText != valueText) {
     c.type = type;
     c.valueText = valueText;
     for (std::string& d : c.digests) d.clear();
   }
   std::string& d = c.digests[static_cast<std::size_t>(index)];
   if (d.empty()) d = digest(type, index, valueText);
-  rows.push_back({c.checkKey, d});
-  rows.push_back({c.indexKey, index});
+  rows.add(c.checkKey, d);
+  rows.add(c.indexKey, index);
 }
 
 bool TaggedPrefs::checkHolds(std::string_view key, Type type, std::string_view valueText) {
@@ -101,38 +104,45 @@ bool TaggedPrefs::checkHolds(std::string_view key, Type type, std::string_view v
   return !expected.empty() && store_.getString(k + kCheckSuffix, {}) == expected;
 }
 
-void TaggedPrefs::addInt(PrefsStore::Rows& rows, std::string_view key, int value) {
-  rows.push_back({std::string(key), value});
-  addCheck(rows, key, Type::Int, std::to_string(value));
+void TaggedPrefs::addInt(PrefsStore::RowWriter& rows, std::string_view key, int value) {
+  rows.add(key, value);
+  char text[16];
+  const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+  addCheck(rows, key, Type::Int, std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
-void TaggedPrefs::addFloat(PrefsStore::Rows& rows, std::string_view key, float value) {
-  rows.push_back({std::string(key), value});
+void TaggedPrefs::addFloat(PrefsStore::RowWriter& rows, std::string_view key, float value) {
+  rows.add(key, value);
   addCheck(rows, key, Type::Float, floatCheckText(value));
 }
 
-void TaggedPrefs::addString(PrefsStore::Rows& rows, std::string_view key, std::string_view value) {
-  rows.push_back({std::string(key), std::string(value)});
+void TaggedPrefs::addString(PrefsStore::RowWriter& rows, std::string_view key,
+                            std::string_view value) {
+  rows.add(key, value);
   addCheck(rows, key, Type::Text, value);
 }
 
 // A value and its check in one batch: neither lands without the other.
-void TaggedPrefs::setInt(std::string_view key, int value) {
+template <class Add>
+void TaggedPrefs::writeNow(Add add) {
   PrefsStore::Rows rows;
-  addInt(rows, key, value);
+  {
+    PrefsStore::RowWriter writer(rows);
+    add(writer);
+  }
   store_.write(rows);
+}
+
+void TaggedPrefs::setInt(std::string_view key, int value) {
+  writeNow([&](PrefsStore::RowWriter& rows) { addInt(rows, key, value); });
 }
 
 void TaggedPrefs::setFloat(std::string_view key, float value) {
-  PrefsStore::Rows rows;
-  addFloat(rows, key, value);
-  store_.write(rows);
+  writeNow([&](PrefsStore::RowWriter& rows) { addFloat(rows, key, value); });
 }
 
 void TaggedPrefs::setString(std::string_view key, std::string_view value) {
-  PrefsStore::Rows rows;
-  addString(rows, key, value);
-  store_.write(rows);
+  writeNow([&](PrefsStore::RowWriter& rows) { addString(rows, key, value); });
 }
 
 int TaggedPrefs::getInt(std::string_view key, int def) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -35,10 +36,10 @@ class TaggedPrefs {
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
-  // The same entries as rows added to `rows`, for a save written in one batch later.
-  void addInt(PrefsStore::Rows& rows, std::string_view key, int value);
-  void addFloat(PrefsStore::Rows& rows, std::string_view key, float value);
-  void addString(PrefsStore::Rows& rows, std::string_view key, std::string_view value);
+  // The same entries as rows, for a save written in one batch later.
+  void addInt(PrefsStore::RowWriter& rows, std::string_view key, int value);
+  void addFloat(PrefsStore::RowWriter& rows, std::string_view key, float value);
+  void addString(PrefsStore::RowWriter& rows, std::string_view key, std::string_view value);
   int getInt(std::string_view key, int def);
   float getFloat(std::string_view key, float def);
   std::string getString(std::string_view key, std::string_view def);
@@ -62,13 +63,21 @@ class TaggedPrefs {
     std::array<std::string, 5> digests;  // by secret key; empty until first needed
   };
   std::string digest(Type type, int index, std::string_view valueText) const;
-  void addCheck(PrefsStore::Rows& rows, std::string_view key, Type type, std::string_view valueText);
+  void addCheck(PrefsStore::RowWriter& rows, std::string_view key, Type type,
+                std::string_view valueText);
   bool checkHolds(std::string_view key, Type type, std::string_view valueText);
+  template <class Add>
+  void writeNow(Add add);
 
   PrefsStore& store_;
   SecretKeys secret_{};
   Random random_{0x5a7e};
-  std::unordered_map<std::string, Check> checks_;
+  // Looked up by the key as given, without making a string of it.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+  };
+  std::unordered_map<std::string, Check, KeyHash, std::equal_to<>> checks_;
 };
 
 // The game's tagged store, over Preferences().
