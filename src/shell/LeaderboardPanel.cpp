@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "shell/SoundManager.h"
 #include "state/GameVar.h"
+#include "state/NumberText.h"
 
 ZB_REGISTER_COMPONENT(LeaderboardPanel);
 
@@ -31,7 +32,7 @@ void LeaderboardPanel::Show(const std::vector<LocalLeaderboard::Row>& rows, cons
   for (std::size_t i = 0; i < rows.size(); ++i)
     if (rows[i].name == player)
       best = GameVar.Translate("나의 최고기록") + " : " + std::to_string(rows[i].score) + " (" +
-             std::to_string(i + 1) + GameVar.Translate("위") + ")";
+             zb::PlaceText(static_cast<int>(i) + 1, GameVar.lan, GameVar.Translate("위")) + ")";
   if (best_score) best_score->text = best;
   for (int i = 0; i < kRows; ++i) {
     zb::SceneObject* row = rows_txt ? rows_txt->child("row_" + std::to_string(i + 1)) : nullptr;

@@ -37,4 +37,12 @@ std::string GroupedDigits(double value) {
   return whole < 0 ? "-" + out : out;
 }
 
+std::string PlaceText(int place, std::string_view lan, std::string_view word) {
+  std::string out = std::to_string(place);
+  if (lan != "eng") return out + std::string(word);
+  const int last = std::abs(place) % 10, lastTwo = std::abs(place) % 100;
+  if (lastTwo >= 11 && lastTwo <= 13) return out + "th";
+  return out + (last == 1 ? "st" : last == 2 ? "nd" : last == 3 ? "rd" : "th");
+}
+
 }  // namespace zb

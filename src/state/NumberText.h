@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace zb {
 
@@ -10,5 +11,8 @@ namespace zb {
 std::string ShortDecimal(double value, int digits = 7);
 // Rounded to a whole number, commas every three digits: 12,345.
 std::string GroupedDigits(double value);
+// A place in a ranking: the number and the language's word for it ("1위", "1位"); in English
+// the ordinal's own ending (1st, 2nd, 3rd, 11th), which one translated word cannot give.
+std::string PlaceText(int place, std::string_view lan, std::string_view word);
 
 }  // namespace zb

@@ -205,6 +205,10 @@ TEST_P(CaptionPlates, EveryCaptionOfTheYardAndItsPopupsStaysOnItsPlate) {
     Show(screen);
     if (screen.open) Call("UIManager", ("x_" + std::string(screen.open)).c_str());
   }
+  // The longest message the game shows, in the player's language, in the one-line message box.
+  Call("UIManager", "ShowMessage",
+       {"2", GameVar.Translate("pvp대결은 실시간으로 유저와 대결하는 방식이 아닌, 다른유저의 캐릭터와 대결하는 방식입니다")});
+  Show({"a long message", nullptr, nullptr, {}, 0.2f});
   session_->notifyQuit();
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(NumberText, ShortDecimalKeepsSevenDigitsAndNeverAnExponent) {
@@ -20,6 +22,24 @@ TEST(NumberText, GroupedDigitsRoundsAndPutsCommasEveryThree) {
       {-12345, "-12,345"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(zb::GroupedDigits(value), text) << value;
+}
+
+TEST(NumberText, PlacesTakeTheLanguagesWordAndEnglishItsOrdinalEnding) {
+  struct Case {
+    int place;
+    const char* lan;
+    const char* text;
+  };
+  const Case cases[] = {
+      {1, "kor", "1위"},    {12, "jap", "12位"},  {1, "eng", "1st"},     {2, "eng", "2nd"},
+      {3, "eng", "3rd"},    {4, "eng", "4th"},    {11, "eng", "11th"},   {12, "eng", "12th"},
+      {13, "eng", "13th"},  {21, "eng", "21st"},  {22, "eng", "22nd"},   {101, "eng", "101st"},
+      {111, "eng", "111th"}, {113, "eng", "113th"},
+  };
+  for (const Case& c : cases) {
+    const char* word = std::string(c.lan) == "kor" ? "위" : "位";
+    EXPECT_EQ(zb::PlaceText(c.place, c.lan, word), c.text) << c.place << " " << c.lan;
+  }
 }
 
 }  // namespace
