@@ -234,6 +234,7 @@ bool SaveBackups::restore(const std::string& name, std::string* message) {
     say("cannot restore " + name + ": " + e.problem + "; nothing was changed");
     return false;
   }
+  const std::string stem = e.name.substr(0, e.name.size() - kSuffix.size());
   const std::string storePath = (fs::path(dataDir_) / "prefs.sqlite3").string();
   const std::string incoming = storePath + ".restoring";
   std::error_code ec;
@@ -262,7 +263,7 @@ bool SaveBackups::restore(const std::string& name, std::string* message) {
         (aside.empty() ? "" : "; the store it was to replace is at " + aside));
     return false;
   }
-  say("restored " + e.name + " (gold " + e.gold.toString() + ", speed level " +
+  say("restored " + stem + " (gold " + e.gold.toString() + ", speed level " +
       e.speedLevel.toString() + ", stage " + std::to_string(e.stage) + ")" +
       (aside.empty() ? "" : "; the store it replaced is kept as " + fs::path(aside).filename().string()));
   return true;

@@ -12,6 +12,7 @@
 #include "platform/DeviceClock.h"
 #include "platform/PrefsStore.h"
 #include "platform/TempDir.h"
+#include "state/BackupSchedule.h"
 #include "state/SaveBackups.h"
 #include "state/TaggedPrefs.h"
 
@@ -165,6 +166,36 @@ TEST_F(Backups, RestoreKeepsTheStoreItReplacesAndARefusedOneChangesNothing) {
   EXPECT_EQ(readFile(storePath()), before);
   EXPECT_FALSE(fs::exists(storePath() + ".replaced-2"));
   EXPECT_EQ(readFile(damaged), std::string(4096, 'x')) << "the damaged backup is left as it is";
+}
+
+}  // namespace
+
+namespace {
+
+// Backups follow saves on the game's clock: the first save of a run, then one per ten minutes
+// of play at most; a failed one is tried again at the next save.
+TEST_F(Backups, AfterSavesABackupIsTakenAtMostOncePerTenMinutesOfPlay) {
+  zb::BackupSchedule schedule;
+  const double t0 = at("2026-12-24 10:00:00");
+  struct Step {
+    double play;
+    bool taken;
+  } steps[] = {{30, true}, {60, false}, {629.9, false}, {630, true}, {900, false}, {1300, true}};
+  for (const Step& s : steps) {
+    schedule.tick(s.play, t0 + s.play);
+    EXPECT_EQ(schedule.afterSave(storePath()), s.taken) << "a save at " << s.play << " s of play";
+  }
+  EXPECT_EQ(backups_.names(), (std::vector<std::string>{"20261224-100030-000001.sqlite3",
+                                                         "20261224-101030-000002.sqlite3",
+                                                         "20261224-102140-000003.sqlite3"}));
+
+  const std::string sound = readFile(storePath());
+  writeFile(storePath(), "damaged");
+  schedule.tick(2000, t0 + 2000);
+  EXPECT_FALSE(schedule.afterSave(storePath()));
+  writeFile(storePath(), sound);
+  schedule.tick(2001, t0 + 2001);
+  EXPECT_TRUE(schedule.afterSave(storePath())) << "tried again at the next save";
 }
 
 }  // namespace
