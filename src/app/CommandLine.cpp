@@ -49,7 +49,7 @@ constexpr CommandInfo kCommands[] = {
     {"backups", Face::Backups, nullptr, "lists the backups of the saved game"},
     {"restore", Face::Restore, "NAME", "puts backup NAME in place of the saved game"},
     {"export", Face::Export, "[FILE]", "writes the saved game as a save code"},
-    {"import", Face::Import, "FILE|-", "replaces the saved game by the save code in FILE"},
+    {"import", Face::Import, "FILE|-", "replaces the saved game by the save code in FILE (-: stdin)"},
 };
 
 const CommandInfo* findCommand(std::string_view name) {

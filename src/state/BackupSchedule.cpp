@@ -7,9 +7,9 @@
 
 namespace zb {
 
-void BackupSchedule::tick(double playSeconds, double localSeconds) {
+void BackupSchedule::played(double seconds, double localSeconds) {
   std::lock_guard lock(mutex_);
-  playSeconds_ = playSeconds;
+  playSeconds_ += seconds;
   localSeconds_ = localSeconds;
 }
 
@@ -32,6 +32,11 @@ bool BackupSchedule::afterSave(const std::string& storePath) {
   if (!warned_) std::cerr << "zurbike: no backup of the saved game: " << error << "\n";
   warned_ = true;
   return false;
+}
+
+BackupSchedule& gameBackupSchedule() {
+  static BackupSchedule schedule;
+  return schedule;
 }
 
 }  // namespace zb

@@ -3,9 +3,9 @@
 // game's own clock, so a paused game takes none and a headless run playing an hour a second
 // takes six an hour like any other.
 //
-// Two threads meet here: the frame tells the time it has reached (tick), and whoever lands a
-// save calls afterSave, which takes the backup outside the lock, so the frame never waits on
-// the copy.
+// Two threads meet here: the frame tells the time it played (played), and whoever lands a save
+// calls afterSave, which takes the backup outside the lock, so the frame never waits on the
+// copy. The game has one schedule for its whole run, whatever scenes come and go.
 #pragma once
 
 #include <mutex>
@@ -18,8 +18,8 @@ class BackupSchedule {
  public:
   static constexpr double kPlaySecondsBetween = 600;
 
-  // The frame: the game time played in this run and the device's local time, now.
-  void tick(double playSeconds, double localSeconds);
+  // The frame: `seconds` more of game time played; the device's local time now.
+  void played(double seconds, double localSeconds);
   // After a save of the store file at `storePath` landed: its backup if one is due. A backup
   // that fails (a damaged store, a folder that cannot be written) is tried again at the next
   // save. True when one was taken.
@@ -32,5 +32,8 @@ class BackupSchedule {
   std::optional<double> lastTaken_;
   bool warned_ = false;
 };
+
+// The game's schedule.
+BackupSchedule& gameBackupSchedule();
 
 }  // namespace zb

@@ -167,5 +167,38 @@ TEST(CommandLine, DataDirIsCreatedAndAFileIsRefused) {
   std::filesystem::remove_all(base);
 }
 
+TEST(CommandLine, CommandsOnTheSaveTakeTheirArgument) {
+  struct Case {
+    std::vector<std::string> args;
+    Face face;
+    std::string argument;
+  };
+  const Case cases[] = {
+      {{"backups"}, Face::Backups, ""},
+      {{"restore", "20261224-100000-000001"}, Face::Restore, "20261224-100000-000001"},
+      {{"--data-dir", "/tmp/d", "restore", "N"}, Face::Restore, "N"},
+      {{"export"}, Face::Export, ""},
+      {{"export", "game.code", "--seed", "1"}, Face::Export, "game.code"},
+      {{"import", "-"}, Face::Import, "-"},
+      {{"import", "game.code"}, Face::Import, "game.code"},
+  };
+  for (const auto& c : cases) {
+    auto r = parse(c.args);
+    ASSERT_TRUE(r.ok) << c.args[0] << ": " << r.message;
+    EXPECT_EQ(r.options.face, c.face) << c.args[0];
+    EXPECT_EQ(r.options.commandArgument, c.argument) << c.args[0];
+  }
+  const std::vector<std::vector<std::string>> bad = {
+      {"restore"}, {"import"}, {"backups", "x"}, {"export", "a", "b"}, {"console", "-"},
+      {"restore", "a", "console"},
+  };
+  for (const auto& args : bad) {
+    auto r = parse(args);
+    EXPECT_FALSE(r.ok) << args[0];
+    EXPECT_EQ(r.exitStatus, 2) << args[0];
+  }
+  EXPECT_NE(parse({"restore"}).message.find("restore needs NAME"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zb

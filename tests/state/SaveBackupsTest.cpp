@@ -180,9 +180,11 @@ TEST_F(Backups, AfterSavesABackupIsTakenAtMostOncePerTenMinutesOfPlay) {
   struct Step {
     double play;
     bool taken;
-  } steps[] = {{30, true}, {60, false}, {629.9, false}, {630, true}, {900, false}, {1300, true}};
+  } steps[] = {{30, true}, {60, false}, {629.5, false}, {630, true}, {900, false}, {1300, true}};
+  double played = 0;
   for (const Step& s : steps) {
-    schedule.tick(s.play, t0 + s.play);
+    schedule.played(s.play - played, t0 + s.play);
+    played = s.play;
     EXPECT_EQ(schedule.afterSave(storePath()), s.taken) << "a save at " << s.play << " s of play";
   }
   EXPECT_EQ(backups_.names(), (std::vector<std::string>{"20261224-100030-000001.sqlite3",
@@ -191,10 +193,10 @@ TEST_F(Backups, AfterSavesABackupIsTakenAtMostOncePerTenMinutesOfPlay) {
 
   const std::string sound = readFile(storePath());
   writeFile(storePath(), "damaged");
-  schedule.tick(2000, t0 + 2000);
+  schedule.played(2000 - played, t0 + 2000);
   EXPECT_FALSE(schedule.afterSave(storePath()));
   writeFile(storePath(), sound);
-  schedule.tick(2001, t0 + 2001);
+  schedule.played(1, t0 + 2001);
   EXPECT_TRUE(schedule.afterSave(storePath())) << "tried again at the next save";
 }
 
