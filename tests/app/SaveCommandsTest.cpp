@@ -39,6 +39,19 @@ class SaveCommands : public zb::testing::ZurbikeProcess {
   }
 };
 
+// Saves every thirty seconds of play; backups after the first, then once per ten minutes of play,
+// however fast the console plays, and a restart of the game does not start the count again.
+TEST_F(SaveCommands, PlayTakesABackupAfterTheFirstSaveThenOncePerTenMinutesOfPlay) {
+  Outcome played = run("console " + data() + " --seed 1 --lang eng --device-time '2026-12-24 10:00:00'",
+                       "set GameVar.COIN 77\nwait 700\nrestart\nwait 600\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  Outcome list = run("backups " + data());
+  EXPECT_EQ(list.out,
+            "20261224-100030-000001  2026-12-24 10:00:30  gold 77  speed level 1  stage 1\n"
+            "20261224-101030-000002  2026-12-24 10:10:30  gold 77  speed level 1  stage 1\n"
+            "20261224-102040-000003  2026-12-24 10:20:40  gold 77  speed level 1  stage 1\n");
+}
+
 TEST_F(SaveCommands, BackupsAreListedAndOneIsRestoredWithTheCurrentStoreKeptAside) {
   EXPECT_NE(run("backups " + data()).out.find("no backups in"), std::string::npos);
   play(11);
