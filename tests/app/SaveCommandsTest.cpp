@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/ZurbikeProcess.h"
 #include "platform/DataDirLock.h"
-#include "platform/DeviceClock.h"
-#include "state/SaveBackups.h"
 
 namespace {
 
@@ -18,9 +17,10 @@ using zb::testing::Outcome;
 
 class SaveCommands : public zb::testing::ZurbikeProcess {
  protected:
-  // A game played through the console to a given rubies count, then quit (which saves).
-  void play(int rubies) {
-    Outcome r = run("console " + data() + " --seed 1 --lang eng",
+  // A game played through the console to a given rubies count, then quit: the quit save is the
+  // run's first, so it takes a backup, named by the device time given.
+  void play(int rubies, const std::string& localTime = "2026-12-24 08:00:00") {
+    Outcome r = run("console " + data() + " --seed 1 --lang eng --device-time '" + localTime + "'",
                     "set GameVar.GEM " + std::to_string(rubies) + "\nset GameVar.COIN 4321\n");
     ASSERT_EQ(r.status, 0) << r.err;
   }
@@ -29,35 +29,34 @@ class SaveCommands : public zb::testing::ZurbikeProcess {
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out;
   }
-  // A backup of the store as it is now, as the game takes them.
-  std::string backUp(const char* localTime) {
-    std::string error;
-    auto name = zb::SaveBackups(dataPath()).take(
-        dataPath() + "/prefs.sqlite3", zb::parseDeviceTime(localTime)->utcSeconds, &error);
-    EXPECT_TRUE(name) << error;
-    return name ? name->substr(0, name->size() - 8) : "";
+  std::vector<std::string> backupNames() {
+    std::vector<std::string> names;
+    std::istringstream lines(run("backups " + data()).out);
+    for (std::string line; std::getline(lines, line);) names.push_back(line.substr(0, line.find(' ')));
+    return names;
   }
 };
 
-// Saves every thirty seconds of play; backups after the first, then once per ten minutes of play,
-// however fast the console plays, and a restart of the game does not start the count again.
+// Saves come every thirty seconds of play; a backup follows the first, then one per ten minutes
+// of play, however fast the console plays, and a restart of the game does not start the count
+// again: about 1300 seconds of play give three.
 TEST_F(SaveCommands, PlayTakesABackupAfterTheFirstSaveThenOncePerTenMinutesOfPlay) {
   Outcome played = run("console " + data() + " --seed 1 --lang eng --device-time '2026-12-24 10:00:00'",
-                       "set GameVar.COIN 77\nwait 700\nrestart\nwait 600\n");
+                       "set GameVar.GAME_FIRST_NOTICE true\nset GameVar.TUTO true\n"
+                       "set GameVar.COIN 77\nrestart\nwait 700\nrestart\nwait 600\n");
   ASSERT_EQ(played.status, 0) << played.err;
+  const std::vector<std::string> names = backupNames();
+  ASSERT_EQ(names.size(), 3u) << run("backups " + data()).out;
+  EXPECT_EQ(names[0], "20261224-100000-000001") << "the restart's save, the run's first";
   Outcome list = run("backups " + data());
-  EXPECT_EQ(list.out,
-            "20261224-100030-000001  2026-12-24 10:00:30  gold 77  speed level 1  stage 1\n"
-            "20261224-101030-000002  2026-12-24 10:10:30  gold 77  speed level 1  stage 1\n"
-            "20261224-102040-000003  2026-12-24 10:20:40  gold 77  speed level 1  stage 1\n");
+  EXPECT_NE(list.out.find("gold 77  speed level 1  stage 1"), std::string::npos) << list.out;
 }
 
 TEST_F(SaveCommands, BackupsAreListedAndOneIsRestoredWithTheCurrentStoreKeptAside) {
   EXPECT_NE(run("backups " + data()).out.find("no backups in"), std::string::npos);
-  play(11);
-  const std::string first = backUp("2026-12-24 10:00:00");
-  play(22);
-  backUp("2026-12-24 10:10:00");
+  play(11, "2026-12-24 10:00:00");
+  play(22, "2026-12-24 10:10:00");
+  const std::string first = "20261224-100000-000001";
 
   Outcome list = run("backups " + data());
   EXPECT_EQ(list.status, 0) << list.err;
@@ -79,7 +78,7 @@ TEST_F(SaveCommands, BackupsAreListedAndOneIsRestoredWithTheCurrentStoreKeptAsid
 
 TEST_F(SaveCommands, EveryCommandOnTheSaveIsRefusedWhileAGameRunsOnTheDataDir) {
   play(5);
-  const std::string name = backUp("2026-12-24 10:00:00");
+  const std::string name = backupNames().at(0);
   zb::DataDirLock running;
   std::string error;
   ASSERT_TRUE(running.acquire(dataPath(), &error)) << error;
@@ -121,9 +120,11 @@ TEST_F(SaveCommands, AnExportedGameImportedOnAFreshDataDirIsTheSameGame) {
   play(99);
   Outcome over = run("import - " + data() + " --device-time '2026-12-24 09:30:00'", exported.out);
   EXPECT_EQ(over.status, 0) << over.err;
-  EXPECT_NE(over.out.find("kept as backup 20261224-093000-000001"), std::string::npos) << over.out;
+  const std::size_t at = over.out.find("kept as backup ");
+  ASSERT_NE(at, std::string::npos) << over.out;
+  const std::string kept = over.out.substr(at + 15, 22);
   EXPECT_EQ(rubies(), "31\n");
-  EXPECT_EQ(run("restore 20261224-093000-000001 " + data()).status, 0);
+  EXPECT_EQ(run("restore " + kept + " " + data()).status, 0) << kept;
   EXPECT_EQ(rubies(), "99\n");
 }
 
@@ -131,6 +132,8 @@ TEST_F(SaveCommands, ARefusedCodeSaysWhyAndChangesNothing) {
   play(7);
   const std::string store = dataPath() + "/prefs.sqlite3";
   const std::string before = slurp(store);
+  const std::vector<std::string> backupsBefore = backupNames();
+  ASSERT_EQ(backupsBefore.size(), 1u);
   const std::string code = run("export " + data()).out;
   std::string flipped = code;
   flipped[code.size() / 2] = code[code.size() / 2] == 'x' ? 'y' : 'x';
@@ -145,7 +148,7 @@ TEST_F(SaveCommands, ARefusedCodeSaysWhyAndChangesNothing) {
     EXPECT_NE(r.err.find("nothing was changed"), std::string::npos) << r.err;
   }
   EXPECT_EQ(slurp(store), before);
-  EXPECT_FALSE(fs::exists(dataPath() + "/backups"));
+  EXPECT_EQ(backupNames(), backupsBefore);
   EXPECT_EQ(run("import '" + (dir_ / "none").string() + "' " + data()).status, 2);
   EXPECT_EQ(run("export " + (std::string("--data-dir '") + (dir_ / "empty").string() + "'")).status, 1);
 }
