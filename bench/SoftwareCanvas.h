@@ -1,5 +1,6 @@
 // The 720x1280 canvas the render benchmarks draw on: the software renderer into a surface in
-// memory, as screenshots and windows without a graphics card draw, with frame times kept.
+// memory, as screenshots and windows without a graphics card draw, with frame times kept. With
+// the renderer's shortcuts off it draws as the renderer did before it had them: the baseline.
 #pragma once
 
 #include <SDL.h>
@@ -18,10 +19,10 @@ namespace zb::bench {
 
 class SoftwareCanvas {
  public:
-  explicit SoftwareCanvas(const std::string& artDir)
+  explicit SoftwareCanvas(const std::string& artDir, sdl::Renderer::Shortcuts shortcuts = sdl::Renderer::Shortcuts::On)
       : surface_(SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888)),
         target_(SDL_CreateSoftwareRenderer(surface_)),
-        renderer_(std::make_unique<sdl::Renderer>(target_, fonts_, artDir)),
+        renderer_(std::make_unique<sdl::Renderer>(target_, fonts_, artDir, shortcuts)),
         box_(sdl::Letterbox::fit(720, 1280)) {
     renderer_->setCanvas(surface_);
   }
@@ -51,6 +52,11 @@ class SoftwareCanvas {
 };
 
 // The share of frames at or under the returned time: 0.5 the median, 0.9 the 90th percentile.
+// A benchmark's argument 1 or 0 as the renderer's shortcuts.
+inline sdl::Renderer::Shortcuts shortcutsOf(long argument) {
+  return argument ? sdl::Renderer::Shortcuts::On : sdl::Renderer::Shortcuts::Off;
+}
+
 inline double percentile(std::vector<double> ms, double share) {
   if (ms.empty()) return 0;
   const auto at = ms.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(ms.size() - 1));

@@ -1,6 +1,7 @@
 // One frame of the eleven-item draw's reveal: the game scene stepped by a frame and drawn by the
 // software renderer into a 720x1280 canvas. The reveal starts again whenever it ends, so the
-// frames measured cover the shake of eleven boxes and their opening one by one.
+// frames measured cover the shake of eleven boxes and their opening one by one. With the
+// renderer's shortcuts, and without them as the baseline.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -43,7 +44,7 @@ void BM_ElevenDrawRevealFrame(benchmark::State& state) {
       GameVar.GEM = 2000000000;
       hub->gachapop();
       draw->gacha_3();
-      zb::bench::SoftwareCanvas canvas(scene.assetDir() + "/art");
+      zb::bench::SoftwareCanvas canvas(scene.assetDir() + "/art", zb::bench::shortcutsOf(state.range(0)));
       zb::DrawList list;
       scene.buildDrawList(list);
       canvas.draw(list);  // the first frame rasterises the art
@@ -62,6 +63,6 @@ void BM_ElevenDrawRevealFrame(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_ElevenDrawRevealFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_ElevenDrawRevealFrame)->ArgName("shortcuts")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // One frame with a house-ad video up: the game's frame logic (the promo's layers moving, the
-// bar and seconds written) and its drawing offscreen by the software renderer at 720x1280.
+// bar and seconds written) and its drawing offscreen by the software renderer at 720x1280, with
+// the renderer's shortcuts and without them as the baseline.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -40,7 +41,7 @@ void BM_FrameWithVideoOverlay(benchmark::State& state) {
       ads->RequestRewardedVideo(1);
       session.step(1.0f / 60);
       if (!house->overlay || !house->overlay->activeInHierarchy()) state.SkipWithError("no video shown");
-      zb::bench::SoftwareCanvas canvas(scene.assetDir() + "/art");
+      zb::bench::SoftwareCanvas canvas(scene.assetDir() + "/art", zb::bench::shortcutsOf(state.range(0)));
       zb::DrawList list;
       scene.buildDrawList(list);
       canvas.draw(list);  // the first frame rasterises the art
@@ -54,6 +55,6 @@ void BM_FrameWithVideoOverlay(benchmark::State& state) {
   }
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_FrameWithVideoOverlay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameWithVideoOverlay)->ArgName("shortcuts")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The parts list: redrawing its 32 rows as opening does (RefreshInfo, which ends in SetBesu),
-// and one frame of the open list while it scrolls, drawn by the software renderer at 720x1280.
+// and one frame of the open list while it scrolls, drawn by the software renderer at 720x1280
+// (with its shortcuts, and without them as the baseline).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -69,7 +70,7 @@ void BM_PartsListScrollingFrame(benchmark::State& state) {
   if (!open.list()) return state.SkipWithError("no parts list in the game scene");
   zb::ScrollList* scroll = open.list()->gameObject().GetComponentInChildren<zb::ScrollList>(true);
   if (!scroll) return state.SkipWithError("the parts list does not scroll");
-  zb::bench::SoftwareCanvas canvas(open.session().scene().assetDir() + "/art");
+  zb::bench::SoftwareCanvas canvas(open.session().scene().assetDir() + "/art", zb::bench::shortcutsOf(state.range(0)));
   zb::DrawList draw;
   // Every row once in view first, so its art and words are rasterised before timing.
   for (float at = 0; at <= scroll->maxScroll(); at += 300) {
@@ -88,6 +89,9 @@ void BM_PartsListScrollingFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PartsListScrollingFrame)
+    ->ArgName("shortcuts")
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
