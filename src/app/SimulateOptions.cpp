@@ -87,8 +87,8 @@ SimulateCommandLine parseSimulateCommandLine(const std::vector<std::string>& arg
     }
     if (name == "--hours") {
       const auto h = readNumber(value);
-      const long minutes = h ? std::lround(*h * 60) : 0;
-      if (!h || *h > kMostHours || minutes < 1)
+      const long minutes = h && *h <= kMostHours ? std::lround(*h * 60) : 0;
+      if (minutes < 1)
         return failure("--hours needs game hours from one minute (0.0167) to 1000, got: " + value);
       o.minutes = minutes;
       hoursGiven = true;

@@ -8,9 +8,18 @@
 #include <cstring>
 #include <sstream>
 
+#if defined(__SANITIZE_ADDRESS__)
+// PLplot's driver loader and the fonts of its cairo driver (fontconfig, filled by pango's own
+// thread) keep what they allocate until the process ends: the leak checker is told so.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libltdl.so\nleak:libfontconfig.so\nleak:libpangoft2\n";
+}
+#endif
+
 namespace zb {
 
 namespace {
+
 
 // The palette, by cmap0 index: 0 the page, 1 ink, then one colour per curve.
 struct Rgb {
