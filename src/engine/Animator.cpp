@@ -166,20 +166,6 @@ const Animator::Key* step(const std::vector<Animator::Key>& keys, float t, Get g
   return value;
 }
 
-// Whether `target` is still what `path` names from `from`: each name on the way up matches.
-bool stillNamed(const SceneObject* target, std::string_view path, const SceneObject* from) {
-  const SceneObject* at = target;
-  while (!path.empty()) {
-    const auto slash = path.rfind('/');
-    const std::string_view part = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(0, slash);
-    if (part.empty()) continue;
-    if (!at || at->name != part) return false;
-    at = at->parent();
-  }
-  return at == from;
-}
-
 float lerpf(float a, float b, float u) { return a + (b - a) * u; }
 }  // namespace
 
@@ -345,19 +331,18 @@ void Animator::fireEvents(const Clip& clip, float from, float to) {
 }
 
 SceneObject* Animator::targetOf(const Clip& clip, std::size_t track) {
-  const std::uint64_t tree = scene().treeVersion();
-  if (targetsClip_ != &clip || targetsClipsVersion_ != clipsVersion_ || targetsTreeVersion_ != tree) {
-    targets_.assign(clip.tracks.size(), nullptr);
+  const std::uint64_t below = gameObject().subtreeVersion();
+  if (targetsClip_ != &clip || targetsClipsVersion_ != clipsVersion_ || targetsSubtreeVersion_ != below) {
+    targets_.resize(clip.tracks.size());
+    for (std::size_t i = 0; i < clip.tracks.size(); ++i) {
+      const std::string& path = clip.tracks[i].path;
+      targets_[i] = path.empty() ? &gameObject() : gameObject().Find(path);
+    }
     targetsClip_ = &clip;
     targetsClipsVersion_ = clipsVersion_;
-    targetsTreeVersion_ = tree;
+    targetsSubtreeVersion_ = below;
   }
-  const std::string& path = clip.tracks[track].path;
-  if (path.empty()) return &gameObject();
-  // A path that named nothing is looked for again: a rename may have made it good.
-  SceneObject*& target = targets_[track];
-  if (!target || !stillNamed(target, path, &gameObject())) target = gameObject().Find(path);
-  return target;
+  return targets_[track];
 }
 
 void Animator::apply(const Clip& clip, float t) {

@@ -92,9 +92,9 @@ class Animator : public Component {
   const Clip* findClip(std::string_view name) const;
   void apply(const Clip& clip, float t);
   void fireEvents(const Clip& clip, float from, float to);
-  // The object a track of the clip moves (nullptr if its path names nothing). A found one is
-  // kept while the clip, the clip list and the tree stay the same and the names on its path
-  // still match.
+  // The object a track of the clip moves (nullptr if its path names nothing). The clip's
+  // targets are found together and kept while the clip, the clip list and the subtree below the
+  // animator stay the same (no object added, removed, moved or renamed there).
   SceneObject* targetOf(const Clip& clip, std::size_t track);
 
   std::vector<Clip> clips_;
@@ -109,7 +109,7 @@ class Animator : public Component {
   std::uint64_t clipsVersion_ = 0;  // moves on when the clip list is replaced
   const Clip* targetsClip_ = nullptr;
   std::uint64_t targetsClipsVersion_ = 0;
-  std::uint64_t targetsTreeVersion_ = 0;
+  std::uint64_t targetsSubtreeVersion_ = 0;
   std::vector<SceneObject*> targets_;
 
   friend struct AnimatorFields;

@@ -124,10 +124,12 @@ SceneObject* Scene::createObject(std::string name, SceneObject* parent) {
   auto owned = std::make_unique<SceneObject>(*this, std::move(name));
   SceneObject* raw = owned.get();
   raw->parent_ = parent;
-  if (parent)
+  if (parent) {
     parent->children_.push_back(std::move(owned));
-  else
+    parent->subtreeChanged();
+  } else {
     roots_.push_back(std::move(owned));
+  }
   treeChanged();
   return raw;
 }
@@ -252,6 +254,7 @@ std::unique_ptr<SceneObject> Scene::detach(SceneObject& object) {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &object; });
   std::unique_ptr<SceneObject> owned = std::move(*it);
   list.erase(it);
+  if (object.parent_) object.parent_->subtreeChanged();
   object.parent_ = nullptr;
   treeChanged();
   return owned;

@@ -31,9 +31,29 @@ std::uint16_t rolesOf(Component& c) {
 }  // namespace
 
 SceneObject::SceneObject(Scene& scene, std::string n)
-    : name(std::move(n)), scene_(&scene), transform_(*this) {}
+    : name(this, std::move(n)), scene_(&scene), transform_(*this) {}
 
 SceneObject::~SceneObject() = default;
+
+void SceneObject::subtreeChanged() {
+  // One counter for every object: a version is never handed out twice, even to an object
+  // made where a removed one was.
+  static std::uint64_t changes = 0;
+  ++changes;
+  for (SceneObject* o = this; o; o = o->parent_) o->subtreeVersion_ = changes;
+}
+
+ObjectName& ObjectName::rename(std::string_view text) {
+  std::string::assign(text);
+  if (owner_) owner_->subtreeChanged();
+  return *this;
+}
+
+ObjectName& ObjectName::operator+=(std::string_view more) {
+  std::string::append(more);
+  if (owner_) owner_->subtreeChanged();
+  return *this;
+}
 
 bool SceneObject::activeInHierarchy() const {
   for (const SceneObject* o = this; o; o = o->parent_)
@@ -83,10 +103,12 @@ void SceneObject::setParent(SceneObject* newParent) {
   if (newParent && (newParent == this || newParent->isDescendantOf(*this))) return;
   std::unique_ptr<SceneObject> self = scene_->detach(*this);
   parent_ = newParent;
-  if (newParent)
+  if (newParent) {
     newParent->children_.push_back(std::move(self));
-  else
+    newParent->subtreeChanged();
+  } else {
     scene_->roots_.push_back(std::move(self));
+  }
   scene_->treeChanged();
   scene_->refreshActivity(*this);
 }

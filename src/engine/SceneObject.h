@@ -1,6 +1,7 @@
 // A node of the scene tree: name, tag, activity, transform, components and children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/ObjectName.h"
 #include "engine/Transform.h"
 
 namespace zb {
@@ -21,7 +23,7 @@ class SceneObject {
   SceneObject& operator=(const SceneObject&) = delete;
   ~SceneObject();
 
-  std::string name;
+  ObjectName name;
   std::string tag;
   std::string layer;  // free label from the scene file ("UI"); the engine does not read it
 
@@ -47,6 +49,10 @@ class SceneObject {
   // Names from the root down, "Canvas/hud/coin".
   std::string path() const;
   bool destroyPending() const { return destroyPending_; }
+  // Moves on whenever an object at or below this one is added, removed, moved or renamed (not
+  // when one is shown, hidden or given components): finds by child path from here hold while
+  // it stays the same.
+  std::uint64_t subtreeVersion() const { return subtreeVersion_; }
 
   template <class T>
   T* AddComponent() {
@@ -109,8 +115,13 @@ class SceneObject {
     for (const auto& ch : children_) ch->collectInChildren(out, includeInactive);
   }
 
+  friend class ObjectName;
+  // This object's subtree changed: it and every ancestor move on.
+  void subtreeChanged();
+
   Scene* scene_;
   Transform transform_;
+  std::uint64_t subtreeVersion_ = 0;
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   SceneObject* parent_ = nullptr;
