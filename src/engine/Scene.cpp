@@ -100,6 +100,27 @@ SortKey keyFor(const SceneObject* canvas, const std::map<const SceneObject*, int
 }
 }  // namespace
 
+namespace {
+// Whether `a` comes before `b` in tree order (depth first, children in order).
+bool comesBefore(const SceneObject& a, const SceneObject& b,
+                 const std::vector<std::unique_ptr<SceneObject>>& roots) {
+  if (&a == &b) return false;
+  if (b.isDescendantOf(a)) return true;
+  if (a.isDescendantOf(b)) return false;
+  // The two ancestors, one on each side, whose parents are the same (or which are both roots).
+  const SceneObject* x = &a;
+  for (; x->parent() && !b.isDescendantOf(*x->parent()); x = x->parent()) {}
+  const SceneObject* y = &b;
+  for (; y->parent() != x->parent(); y = y->parent()) {}
+  const auto& siblings = x->parent() ? x->parent()->children() : roots;
+  for (const auto& s : siblings) {
+    if (s.get() == x) return true;
+    if (s.get() == y) return false;
+  }
+  return false;
+}
+}  // namespace
+
 Scene::Scene(AudioBackend* audio)
     : audio_(audio ? audio : &nullAudio_),
       prefabs_(std::make_unique<PrefabLibrary>(gameAssetDir())),
@@ -288,6 +309,7 @@ void Scene::destroyNow(SceneObject& object) {
   std::erase_if(destroyQueue_, [&](const PendingDestroy& d) {
     return d.object == &object || d.object->isDescendantOf(object);
   });
+  unlistSubtree(object);
   std::unique_ptr<SceneObject> owned = detach(object);
   owned.reset();
 }
@@ -353,7 +375,12 @@ bool Scene::loadSceneNow(const std::string& name, std::string* error) {
 
 // --- life cycle
 
-void Scene::wake(SceneObject& root) { refreshActivity(root); }
+void Scene::wake(SceneObject& root) {
+  // Built with hooks held, so not listed yet (or listed in part, if something listed meanwhile).
+  unlistSubtree(root);
+  listSubtree(root);
+  refreshActivity(root);
+}
 
 void Scene::refreshComponent(Component& c) {
   if (hooksHeld_ > 0 || c.destroyed_ || !c.object_) return;
@@ -383,34 +410,96 @@ void Scene::refreshActivity(SceneObject& root) {
 
 const std::vector<Component*>& Scene::liveComponents() const {
   if (orderDirty_) {
-    order_.clear();
-    cameras_.clear();
-    ticking_.clear();
-    colliders_.clear();
-    colliderCanvases_.clear();
+    lists_ = Lists{};
     std::vector<Canvas*> canvasesAbove;
-    for (const auto& r : roots_) listComponents(*r, canvasesAbove);
+    for (const auto& r : roots_) listComponents(*r, canvasesAbove, lists_);
     orderDirty_ = false;
     hittableDirty_ = true;
   }
-  return order_;
+  return lists_.order;
 }
 
-void Scene::listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove) const {
+void Scene::listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove, Lists& into) {
   Canvas* canvas = o.GetComponent<Canvas>();  // the first one, as underCanvas asks
   if (canvas) canvasesAbove.push_back(canvas);
   for (const auto& c : o.components_) {
-    order_.push_back(c.get());
-    if (c->ticks_) ticking_.push_back(c.get());
-    if (auto* cam = componentCast<Camera>(c.get())) cameras_.push_back(cam);
+    into.order.push_back(c.get());
+    if (c->ticks_) into.ticking.push_back(c.get());
+    if (auto* cam = componentCast<Camera>(c.get())) into.cameras.push_back(cam);
     if (auto* col = componentCast<Collider>(c.get())) {
-      const auto begin = static_cast<std::uint32_t>(colliderCanvases_.size());
-      colliderCanvases_.insert(colliderCanvases_.end(), canvasesAbove.begin(), canvasesAbove.end());
-      colliders_.push_back({col, begin, static_cast<std::uint32_t>(colliderCanvases_.size())});
+      const auto begin = static_cast<std::uint32_t>(into.colliderCanvases.size());
+      into.colliderCanvases.insert(into.colliderCanvases.end(), canvasesAbove.begin(), canvasesAbove.end());
+      into.colliders.push_back({col, begin, static_cast<std::uint32_t>(into.colliderCanvases.size())});
     }
   }
-  for (const auto& ch : o.children_) listComponents(*ch, canvasesAbove);
+  for (const auto& ch : o.children_) listComponents(*ch, canvasesAbove, into);
   if (canvas) canvasesAbove.pop_back();
+}
+
+namespace {
+const SceneObject& objectOf(const Component* c) { return c->gameObject(); }
+const SceneObject& objectOf(const TriggerContacts::Candidate& c) { return c.collider->gameObject(); }
+
+// Where the entries of `root`'s subtree start in a list in tree order: after every entry of an
+// object before it.
+template <class T>
+typename std::vector<T>::iterator subtreeStart(std::vector<T>& list, const SceneObject& root,
+                                               const std::vector<std::unique_ptr<SceneObject>>& roots) {
+  return std::partition_point(list.begin(), list.end(),
+                              [&](const T& e) { return comesBefore(objectOf(e), root, roots); });
+}
+}  // namespace
+
+void Scene::unlistSubtree(const SceneObject& root) {
+  if (orderDirty_) return;  // the first listing sees the tree as it is then
+  auto cut = [&](auto& list) {
+    auto first = subtreeStart(list, root, roots_);
+    auto last = first;
+    while (last != list.end() && (&objectOf(*last) == &root || objectOf(*last).isDescendantOf(root))) ++last;
+    list.erase(first, last);
+  };
+  cut(lists_.order);
+  cut(lists_.ticking);
+  cut(lists_.cameras);
+  cut(lists_.colliders);
+  hittableDirty_ = true;
+}
+
+void Scene::listSubtree(SceneObject& root) {
+  if (orderDirty_) return;
+  Lists part;
+  // The first canvas of each ancestor, from the root down, as a listing of the whole tree has.
+  std::vector<Canvas*> canvasesAbove;
+  for (const SceneObject* at = root.parent(); at; at = at->parent())
+    if (Canvas* c = at->GetComponent<Canvas>()) canvasesAbove.insert(canvasesAbove.begin(), c);
+  listComponents(root, canvasesAbove, part);
+  // The part's canvas ranges move to the end of the shared list; ranges of colliders gone stay
+  // behind there until the list is made anew from the live ones.
+  std::vector<Canvas*>& canvases = lists_.colliderCanvases;
+  const auto shift = static_cast<std::uint32_t>(canvases.size());
+  canvases.insert(canvases.end(), part.colliderCanvases.begin(), part.colliderCanvases.end());
+  for (TriggerContacts::Candidate& c : part.colliders) {
+    c.canvasBegin += shift;
+    c.canvasEnd += shift;
+  }
+  auto put = [&](auto& list, auto& entries) {
+    if (!entries.empty()) list.insert(subtreeStart(list, root, roots_), entries.begin(), entries.end());
+  };
+  put(lists_.order, part.order);
+  put(lists_.ticking, part.ticking);
+  put(lists_.cameras, part.cameras);
+  put(lists_.colliders, part.colliders);
+  if (canvases.size() > 4 * lists_.colliders.size() + 256) {
+    std::vector<Canvas*> packed;
+    for (TriggerContacts::Candidate& c : lists_.colliders) {
+      const auto begin = static_cast<std::uint32_t>(packed.size());
+      packed.insert(packed.end(), canvases.begin() + c.canvasBegin, canvases.begin() + c.canvasEnd);
+      c.canvasBegin = begin;
+      c.canvasEnd = static_cast<std::uint32_t>(packed.size());
+    }
+    canvases = std::move(packed);
+  }
+  hittableDirty_ = true;
 }
 
 template <class F>
@@ -445,7 +534,7 @@ struct FrameGuard {
 void Scene::startPending() {
   FrameGuard guard(inFrame_);
   liveComponents();
-  const std::vector<Component*> now = ticking_;
+  const std::vector<Component*> now = lists_.ticking;
   for (Component* c : now)
     if (c->live_ && !c->started_) {
       c->started_ = true;
@@ -469,9 +558,9 @@ void Scene::step(float dt) {
 
   // Components that join during this frame wait for the next one.
   liveComponents();
-  const std::vector<Component*> frame = ticking_;
-  const std::vector<TriggerContacts::Candidate> frameColliders = colliders_;
-  const std::vector<Canvas*> frameCanvases = colliderCanvases_;
+  const std::vector<Component*> frame = lists_.ticking;
+  const std::vector<TriggerContacts::Candidate> frameColliders = lists_.colliders;
+  const std::vector<Canvas*> frameCanvases = lists_.colliderCanvases;
   const std::uint64_t listed = treeVersion_;
 
   input_.beginFrame();
@@ -518,7 +607,7 @@ void Scene::step(float dt) {
 Camera* Scene::worldCamera() const {
   Camera* best = nullptr;
   liveComponents();
-  for (Camera* cam : cameras_) {
+  for (Camera* cam : lists_.cameras) {
     // The first camera of each object counts, as a search by type finds it.
     if (cam->gameObject().GetComponent<Camera>() != cam) continue;
     if (!cam->isActiveAndEnabled() || canvasRootOf(cam->gameObject())) continue;
@@ -590,26 +679,6 @@ const Scene::HitPlace& Scene::placeForHit(const SceneObject& o, const Affine2& v
   return hitChain_.back();
 }
 
-namespace {
-// Whether `a` comes before `b` in tree order (depth first, children in order).
-bool comesBefore(const SceneObject& a, const SceneObject& b,
-                 const std::vector<std::unique_ptr<SceneObject>>& roots) {
-  if (&a == &b) return false;
-  if (b.isDescendantOf(a)) return true;
-  if (a.isDescendantOf(b)) return false;
-  // The two ancestors, one on each side, whose parents are the same (or which are both roots).
-  const SceneObject* x = &a;
-  for (; x->parent() && !b.isDescendantOf(*x->parent()); x = x->parent()) {}
-  const SceneObject* y = &b;
-  for (; y->parent() != x->parent(); y = y->parent()) {}
-  const auto& siblings = x->parent() ? x->parent()->children() : roots;
-  for (const auto& s : siblings) {
-    if (s.get() == x) return true;
-    if (s.get() == y) return false;
-  }
-  return false;
-}
-}  // namespace
 
 SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   liveComponents();
@@ -635,13 +704,13 @@ SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   Key bestKey;
   if (hittableDirty_) {
     hittable_.clear();
-    for (std::size_t i = 0; i < colliders_.size(); ++i)
-      if (colliders_[i].collider->isActiveAndEnabled()) hittable_.push_back(static_cast<std::uint32_t>(i));
+    for (std::size_t i = 0; i < lists_.colliders.size(); ++i)
+      if (lists_.colliders[i].collider->isActiveAndEnabled()) hittable_.push_back(static_cast<std::uint32_t>(i));
     hittableDirty_ = false;
   }
   hitChain_.clear();
   for (const std::uint32_t i : hittable_) {
-    const Collider* col = colliders_[i].collider;
+    const Collider* col = lists_.colliders[i].collider;
     const SceneObject& o = col->gameObject();
     const HitPlace& at = placeForHit(o, view);
     if (at.clipped && !at.clip.contains(screenPoint)) continue;
@@ -673,7 +742,7 @@ std::vector<Button*> Scene::findButtons(std::string_view targetClass, std::strin
   std::vector<Button*> out;
   liveComponents();
   // A button is pressed through its object's (first) collider, so only those are looked at.
-  for (const TriggerContacts::Candidate& cand : colliders_) {
+  for (const TriggerContacts::Candidate& cand : lists_.colliders) {
     const SceneObject& o = cand.collider->gameObject();
     if (!cand.collider->isActiveAndEnabled() || o.GetComponent<Collider>() != cand.collider) continue;
     for (Button* b : o.GetComponents<Button>()) {

@@ -173,13 +173,23 @@ class Scene {
   void destroyNow(SceneObject& object);
   template <class F>
   void forEachLive(F&& f);
-  // The lists below, refilled first when the tree changed (views ask for them too).
+  // Every component, those with frame hooks, every collider and every camera, in tree order;
+  // or the part of them one subtree holds.
+  struct Lists {
+    std::vector<Component*> order, ticking;
+    std::vector<Camera*> cameras;
+    std::vector<TriggerContacts::Candidate> colliders;
+    std::vector<Canvas*> colliderCanvases;  // backs the colliders' canvas ranges
+  };
+  // The lists, made from the whole tree the first time (views ask for them too).
   const std::vector<Component*>& liveComponents() const;
-  void listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove) const;
-  void treeChanged() {
-    orderDirty_ = true;
-    ++treeVersion_;
-  }
+  static void listComponents(SceneObject& o, std::vector<Canvas*>& canvasesAbove, Lists& into);
+  // A change to one subtree changes the lists for that subtree only: its entries go out before
+  // it leaves its place, and come in once it is in its new one. A subtree being built (hooks
+  // held) comes in when it wakes.
+  void unlistSubtree(const SceneObject& root);
+  void listSubtree(SceneObject& root);
+  void treeChanged() { ++treeVersion_; }
   std::unique_ptr<SceneObject> detach(SceneObject& object);
   void runDestroyQueue();
   // Where one object of a ray cast lies: its map to the screen, its canvas and the scroll-list
@@ -217,12 +227,7 @@ class Scene {
     double due;
   };
   std::vector<PendingDestroy> destroyQueue_;
-  // Every component, those with frame hooks, every collider and every camera, in tree order.
-  mutable std::vector<Component*> order_;
-  mutable std::vector<Component*> ticking_;
-  mutable std::vector<TriggerContacts::Candidate> colliders_;
-  mutable std::vector<Canvas*> colliderCanvases_;
-  mutable std::vector<Camera*> cameras_;
+  mutable Lists lists_;
   // The colliders of colliders_ that are live: all a ray cast looks at. Refilled when a
   // collider goes live or stops being live, and with the lists.
   mutable std::vector<std::uint32_t> hittable_;

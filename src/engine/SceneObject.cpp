@@ -101,6 +101,7 @@ void SceneObject::setParent(SceneObject* newParent) {
   if (newParent == parent_) return;
   // A cycle would orphan the subtree; refuse it.
   if (newParent && (newParent == this || newParent->isDescendantOf(*this))) return;
+  scene_->unlistSubtree(*this);
   std::unique_ptr<SceneObject> self = scene_->detach(*this);
   parent_ = newParent;
   if (newParent) {
@@ -110,6 +111,7 @@ void SceneObject::setParent(SceneObject* newParent) {
     scene_->roots_.push_back(std::move(self));
   }
   scene_->treeChanged();
+  scene_->listSubtree(*this);
   scene_->refreshActivity(*this);
 }
 
@@ -119,6 +121,12 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
   raw->roles_ = rolesOf(*raw);
   components_.push_back(std::move(component));
   scene_->treeChanged();
+  // Joins the lists now unless its object is being built, which lists it as it wakes. The
+  // object's whole subtree is listed again: a new canvas changes its colliders' canvases.
+  if (scene_->hooksHeld_ == 0) {
+    scene_->unlistSubtree(*this);
+    scene_->listSubtree(*this);
+  }
   scene_->refreshComponent(*raw);
   return raw;
 }
