@@ -69,6 +69,7 @@ void PlaceSwitch::Enter(const std::string& place, int order) {
   Show(CameraOf(place), true);
   Show(hub_.madang_cam_obj, false);
   Show(hub_.cy_cup_obj, false);
+  Show(hub_.madang_near_obj, false);
   Show(hub_.madang_ui_obj, false);
   zb::SceneObject* hud = place == "race" ? hub_.race_ui_obj : place == "pvp" ? hub_.pvp_ui_obj : hub_.speed_ui_obj;
   Show(hud, true);
@@ -87,6 +88,7 @@ void PlaceSwitch::ShowHome() {
   Show(hub_.madang_obj, true);
   Show(hub_.madang_cam_obj, true);
   Show(hub_.cy_cup_obj, true);
+  Show(hub_.madang_near_obj, true);
   Show(hub_.madang_ui_obj, true);
   YardMusic(hub_, true);
 }

@@ -257,6 +257,8 @@ class UIManager : public zb::Component {
   zb::SceneObject* cy_cup_obj = nullptr;
   zb::SceneObject* madang_cam_obj = nullptr;
   zb::SceneObject* madang_ui_obj = nullptr;  // the home HUD: popup buttons, lap and fever gauges
+  // The yard's part of the near layer (fence, bushes, vase, compass): the road under it stays.
+  zb::SceneObject* madang_near_obj = nullptr;
   zb::SceneObject* speed_obj = nullptr;
   zb::SceneObject* speed_cam_obj = nullptr;
   zb::SceneObject* power_obj = nullptr;

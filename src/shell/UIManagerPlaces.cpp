@@ -22,6 +22,7 @@ zb::FieldList UIManager::placeFields() {
       .addRef("cy_cup_obj", &UIManager::cy_cup_obj)
       .addRef("madang_cam_obj", &UIManager::madang_cam_obj)
       .addRef("madang_ui_obj", &UIManager::madang_ui_obj)
+      .addRef("madang_near_obj", &UIManager::madang_near_obj)
       .addRef("speed_obj", &UIManager::speed_obj)
       .addRef("speed_cam_obj", &UIManager::speed_cam_obj)
       .addRef("power_obj", &UIManager::power_obj)

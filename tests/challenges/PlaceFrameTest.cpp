@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/AudioSource.h"
+#include "engine/Sprite.h"
 
 #include "PlaceFixture.h"
 
@@ -72,6 +75,41 @@ TEST_F(PlaceTest, EachPlaceSwapsTheSceneAndItsHudAndComesHome) {
       EXPECT_TRUE(Shown(home)) << home->path();
     EXPECT_EQ(GameVar.zur_speed_gage_amount.isZero(), c.lapEmptied) << "the lap gauge";
     EXPECT_FALSE(GameVar.TOUCH_STOP);
+    TearDown();
+  }
+}
+
+// The yard's king, vase, compass, fence, stand, sign, delivery van and tutorial pointer once
+// stood in the middle of the time trial and the training ground.
+TEST_F(PlaceTest, APlaceShowsOnlyItsOwnSceneAndTheRoad) {
+  const std::set<std::string> yard = {"wang",       "yumuls",    "nachimpan_base", "bg_1",
+                                      "stand_basic", "mart_sign", "parcel_truck",   "bg_2",
+                                      "tuto_pointer"};
+  const std::set<std::string> everywhere = {"road", "bg_1_verge", "ground"};
+  auto shown = [&] {
+    std::set<std::string> out;
+    for (zb::Sprite* s : scene.FindObjectsOfType<zb::Sprite>(false))
+      if (s->isActiveAndEnabled() && (yard.count(s->sprite) || everywhere.count(s->sprite))) out.insert(s->sprite);
+    return out;
+  };
+  std::set<std::string> all = yard;
+  all.insert(everywhere.begin(), everywhere.end());
+  for (const char* enter : {"Enter_Speed_Place", "Enter_Power_Place"}) {
+    SCOPED_TRACE(enter);
+    SetUp();
+    GameVar.select_checklimit_index = GameVar.select_power_index = 2;
+    Build();
+    Wait(1.6);  // the tutorial pointer's delay
+    EXPECT_EQ(shown(), all) << "the yard";
+    hub->call(enter);
+    EXPECT_EQ(shown(), everywhere);
+    Wait(3.4 + 1.6);
+    EXPECT_EQ(shown(), everywhere) << "nothing of the yard comes back during the run";
+    hub->give_up();
+    Wait(3.1);
+    ASSERT_EQ(GameVar.place, "madang");
+    Wait(1.6);
+    EXPECT_EQ(shown(), all) << "home again";
     TearDown();
   }
 }

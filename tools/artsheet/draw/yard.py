@@ -97,6 +97,18 @@ def bg1():
         x=i*TW/40+random.uniform(0,40)
         b+=wrap(pl('M-8 0 L-4 -14 L0 0 L4 -18 L8 0',3,'#2f7a30'),x,f(x)+60)
     return b
+def verge():
+    # the near layer's grass without the yard's fence and bushes: what a challenge place keeps
+    f=periodic(150,[(2,6,0.2),(11,4,1.0)])
+    b=bandS(f,260,'#5cb84a',6)
+    random.seed(11)
+    for i in range(40):
+        x=i*TW/40+random.uniform(0,40)
+        b+=wrap(pl('M-8 0 L-4 -14 L0 0 L4 -18 L8 0',3,'#2f7a30'),x,f(x)+40+random.uniform(0,60))
+    for i in range(24):
+        x=i*TW/24+random.uniform(0,60)
+        b+=wrap(C(0,0,6,random.choice(['#ff6a8a','#ffe04a','#ffffff']),2.5),x,f(x)+30+random.uniform(0,70))
+    return b
 def road():
     b=R(0,0,TW,24,0,'#c9c2b4',0)+line(0,2,TW,2,5,O)+line(0,24,TW,24,4,O)
     for i in range(22): b+=line(i*TW/22+20,13,i*TW/22+40,13,3,'#a89e8c')
@@ -278,6 +290,7 @@ def main():
     write('yard','bg_3',TW,600,bg3())
     write('yard','bg_2',TW,420,bg2())
     write('yard','bg_1',TW,260,bg1())
+    write('yard','bg_1_verge',TW,260,verge())
     write('yard','road',TW,180,road())
     b,d=ground(); write('yard','ground',TW,1400,b,d)
     write('yard','sprint_bg',TW,600,sprint_bg())
