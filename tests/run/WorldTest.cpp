@@ -551,11 +551,37 @@ TEST(WorldRocket, FirstRocketFiresTheBoosterLaterOnesBurnQuietly) {
   }
 }
 
+TEST(WorldSuperSpeed, ShowingItFiresTheBoostersAndFromPart27ItIsLarger) {
+  struct Case {
+    int parts;
+    float scale;
+  };
+  for (const Case& c : {Case{0, 1}, Case{26, 1}, Case{27, 1.2f}, Case{32, 1.2f}}) {
+    SCOPED_TRACE(c.parts);
+    WorldScene w([&] { GameVar.bupum_index = c.parts; });
+    w.frames(1);
+    int fired = 0, ended = 0;
+    w.game->aRocketEvent += [&] { ++fired; };
+    w.game->aRocketEndEvent += [&] { ++ended; };
+    zb::SceneObject* effect = w.object("/World/Rider/Deokki/ChoSpeed");
+    ASSERT_FALSE(effect->activeSelf());
+    effect->SetActive(true);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_FLOAT_EQ(effect->child("effect")->transform().localScale.x, c.scale);
+    EXPECT_FLOAT_EQ(effect->child("effect")->transform().localScale.y, c.scale);
+    effect->SetActive(false);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(ended, 1);
+  }
+}
+
 TEST(WorldRocket, RemovingTheSceneWithTheRocketShownIsSafe) {
   WorldScene w([] { GameVar.bupum_index = 26; });
   w.frames(1);
   w.object("/World/Rider/Deokki/Rocket")->SetActive(true);
-  w.scene.clear();  // the managers go first; the rocket must not call them
+  w.object("/World/Rider/Deokki/ChoSpeed")->SetActive(true);
+  w.scene.clear();  // the managers go first; neither effect may call them
   SUCCEED();
 }
 

@@ -105,6 +105,20 @@ def lap_badge():
     b=C(40,42,34,'#2a1a10',0,op=0.25)+C(40,38,34,'#4cb050',6)
     b+=line(30,62,30,16,6,O)+P('M32 16 L60 24 L32 34 Z','#e8453c',4)
     return b
+def cho_speed():
+    # super speed: a pale wind cone the hero drags behind him, streaks rushing out of it
+    d=lin('cs',0,0,660,0,[(0,'#bfe8ff',0),(0.75,'#bfe8ff',0.4),(1,'#ffffff',0.7)])
+    d+=lin('cl',0,0,660,0,[(0,'#ffffff',0),(0.6,'#ffffff',0.55),(1,'#ffffff',0.95)])
+    b=P('M600 40 C640 80 650 200 600 240 C460 220 260 168 0 146 L0 134 C260 112 460 60 600 40 Z','url(#cs)',0)
+    random.seed(27)
+    for i in range(16):
+        t=i/15; y=50+t*180+random.uniform(-5,5)
+        bow=1-abs(t-0.5)*2
+        x1=560+70*bow+random.uniform(-20,10); L=random.uniform(220,520)*(0.6+0.4*bow); w=random.uniform(3,8)
+        b+=R(x1-L,y-w/2,L,w,w/2,'url(#cl)',0)
+    for x,y,r in ((610,70,9),(636,150,7),(600,214,8),(520,110,5),(540,186,5)):
+        b+=P(star(x,y,r*2,r*0.45,4,rot=0),'#ffffff',0,op=0.85)
+    return b,d
 if __name__=='__main__':
     write('challenge','course',TW,420,course())
     write('challenge','training',TW,420,training())
@@ -113,3 +127,4 @@ if __name__=='__main__':
     write('ui','icon_flag_white',96,96,flag_white())
     write('ui','cooldown_badge',72,72,cooldown_badge())
     write('ui','icon_checkpoint',80,80,lap_badge())
+    b,d=cho_speed(); write('fx','cho_speed',660,280,b,d)
