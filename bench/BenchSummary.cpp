@@ -17,6 +17,7 @@ struct Figure {
   const char* key;
   const char* what;
   std::optional<double> atMost;  // none: reported, with no target to meet
+  bool inFile = true;             // false: the table's only; the file keeps its agreed keys
 };
 
 // The summary's keys, in the order of its table. A figure's target lives here and only here.
@@ -34,7 +35,7 @@ constexpr std::array<Figure, 14> kFigures{{
     {"save_ms", "full save on disk, median (ms)", std::nullopt},
     {"save_ratio_to_bare", "save / bare SQLite transaction of the same rows", std::nullopt},
     {"load_ms", "full load from disk, median (ms)", std::nullopt},
-    {"simulate_10h_s", "zurbike simulate --hours 10, wall time (s)", 15.0},
+    {"simulate_10h_s", "zurbike simulate --hours 10, wall time (s)", 15.0, false},
 }};
 
 const Figure* find(std::string_view key) {
@@ -106,6 +107,7 @@ void SummaryReporter::printTable(std::ostream& out) const {
 bool SummaryReporter::writeJson(const std::string& path, std::string* error) const {
   nlohmann::ordered_json summary = nlohmann::ordered_json::object();
   for (const Figure& f : kFigures) {
+    if (!f.inFile) continue;
     auto it = measured().find(f.key);
     summary[f.key] = it == measured().end() ? nlohmann::ordered_json(nullptr)
                                             : nlohmann::ordered_json(it->second.value);
