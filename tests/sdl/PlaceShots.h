@@ -1,0 +1,106 @@
+// Headless pictures of the game in its challenge places: a console session of the real game
+// scene, a setup of the record, an entry and a ride of taps, then the frame written as a PNG,
+// with what a blank or broken frame would give away (its size, how many colours, how much of it
+// one colour covers).
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/GameSession.h"
+#include "engine/Scene.h"
+#include "engine/sdl/Screenshot.h"
+#include "shell/UIManager.h"
+#include "state/GameVar.h"
+
+namespace zbtest {
+
+struct Picture {
+  int width = 0, height = 0;
+  std::size_t colours = 0;  // distinct, sampled every fourth pixel
+  double commonest = 1;     // the share of the commonest
+};
+
+inline Picture Look(const std::string& png) {
+  Picture p;
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  if (!loaded) return p;
+  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  std::map<Uint32, int> colours;
+  const auto* pixels = static_cast<const Uint32*>(shot->pixels);
+  for (int y = 0; y < shot->h; y += 4)
+    for (int x = 0; x < shot->w; x += 4) ++colours[pixels[y * (shot->pitch / 4) + x]];
+  int commonest = 0;
+  for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
+  p = {shot->w, shot->h, colours.size(), double(commonest) / ((shot->w / 4) * (shot->h / 4))};
+  SDL_FreeSurface(shot);
+  return p;
+}
+
+class PlaceShots : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() / ("zb-places-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    GameVar = GameVarRecord{};
+  }
+  void TearDown() override {
+    GameVar = GameVarRecord{};
+    std::filesystem::remove_all(dir);
+  }
+  // `seconds` of riding: a tap every eighth frame keeps the hero fast.
+  static void Ride(zb::GameSession& session, double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      if (i % 8 == 0) session.scene().input().press(1, {360, 760});
+      if (i % 8 == 1) session.scene().input().release(1, {360, 760});
+      session.step(1.0f / 60);
+    }
+  }
+  // Starts the game with `setup` applied to the loaded record, lets `play` drive it and writes
+  // the picture.
+  std::string Shoot(const std::string& name, const std::function<void()>& setup,
+                    const std::function<void(zb::GameSession&, UIManager&)>& play) {
+    zb::Options options;
+    options.face = zb::Face::Console;
+    options.dataDir = dir.string();
+    options.seed = 1;
+    options.lang = "kor";
+    zb::GameSession session(options);
+    session.startConsole();
+    EXPECT_EQ(session.lastError(), "");
+    GameVar.GAME_FIRST_NOTICE = true;
+    GameVar.REMOVE_ADS = true;
+    setup();
+    auto* hub = session.scene().FindObjectOfType<UIManager>(true);
+    EXPECT_NE(hub, nullptr);
+    if (!hub) return "";
+    play(session, *hub);
+    const std::string png = (dir / (name + ".png")).string();
+    std::string error;
+    EXPECT_TRUE(zb::sdl::WriteScreenshot(session.scene(), png, &error)) << error;
+    session.notifyQuit();
+    return png;
+  }
+  // Enters with the hub's operation `enter` (and its argument) and rides for `seconds`.
+  static std::function<void(zb::GameSession&, UIManager&)> EnterAndRide(
+      std::string enter, std::vector<std::string> args, double seconds) {
+    return [=](zb::GameSession& session, UIManager& hub) {
+      EXPECT_TRUE(session.scene().SendMessage(&hub.gameObject(), enter, args));
+      Ride(session, seconds);
+    };
+  }
+  std::filesystem::path dir;
+};
+
+}  // namespace zbtest
