@@ -53,6 +53,10 @@ install(CODE [[
 add_test(NAME install.desktop_game
   COMMAND "${CMAKE_SOURCE_DIR}/tests/install/install_test.sh" "${CMAKE_BINARY_DIR}" "${ZB_APP_ID}")
 
-add_test(NAME install.window_class
-  COMMAND "${CMAKE_SOURCE_DIR}/tests/install/window_test.sh" "$<TARGET_FILE:zurbike>" "${ZB_APP_ID}")
-set_tests_properties(install.window_class PROPERTIES SKIP_RETURN_CODE 77)
+# Not in the sanitizer build: there SDL's X11 back end does not come up on the virtual server and
+# libdbus keeps an allocation to the end; the class and icon are the plain build's to show.
+if(NOT ZURBIKE_SANITIZE)
+  add_test(NAME install.window_class
+    COMMAND "${CMAKE_SOURCE_DIR}/tests/install/window_test.sh" "$<TARGET_FILE:zurbike>" "${ZB_APP_ID}")
+  set_tests_properties(install.window_class PROPERTIES SKIP_RETURN_CODE 77)
+endif()
