@@ -675,6 +675,7 @@ TEST_F(SaveGameVar, KillsAtRandomMomentsAlwaysLeaveOneWholeGeneration) {
   for (int i = 0; i < 3; ++i) {
     auto started = std::chrono::steady_clock::now();
     GameVar.Save();
+    zb::Preferences().waitForSaves();  // the write itself, not only the frame's snapshot
     saveTime = std::min(saveTime, std::chrono::duration_cast<std::chrono::microseconds>(
                                       std::chrono::steady_clock::now() - started));
   }
