@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/GameSession.h"
+#include "engine/AssetDir.h"
 #include "engine/DrawList.h"
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
@@ -131,6 +133,33 @@ TEST_P(RendererShortcuts, TheYardLooksAsThePlainWayDrawsIt) {
   EXPECT_LT(far / pixels, 0.01) << far << " pixels far apart";
   EXPECT_LT(total / pixels, 3.0);
   session.notifyQuit();
+}
+
+// The ground's tiles scroll to any place, half pixels left of the canvas included: copied on whole
+// pixels, two tiles that meet must still meet (a one-pixel column of sky showed between them
+// where a left edge rounded away from zero).
+TEST(RendererShortcutsSeams, TilesThatMeetLeaveNoColumnWhereverTheyStand) {
+  sdl::FontLibrary fonts;
+  Canvas canvas(fonts, gameAssetDir() + "/art", sdl::Renderer::Shortcuts::On);
+  const float tile = 2398;
+  // The left edge of the tile that ends inside the canvas, in canvas pixels.
+  for (float left : {-2255.5f, -2256.5f, -2396.5f, -2300.25f, -2200.75f, -1900.5f}) {
+    DrawList list;
+    list.clearColor = {1, 0, 1, 1};
+    for (float at : {left, left + tile}) {
+      DrawCommand c;
+      c.sprite.collection = "yard";
+      c.sprite.sprite = "ground";
+      c.sprite.color = {1, 1, 1, 1};
+      // Object space is y up, centred on the picture; the canvas row of its top is 1014.
+      c.sprite.toScreen = Affine2{1, 0, 0, -1, at + tile / 2, 1014 + 700};
+      list.commands.push_back(c);
+    }
+    canvas.draw(list);
+    const int seam = static_cast<int>(std::floor(left + tile));
+    for (int x = seam - 1; x <= seam + 1; ++x)
+      EXPECT_NE(canvas.at(x, 1200) & 0xffffff, 0xff00ffu) << "left edge " << left << ": the clear colour shows at x " << x;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Yards, RendererShortcuts,

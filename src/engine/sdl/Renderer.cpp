@@ -124,8 +124,10 @@ Renderer::Plan Renderer::plan(const SpriteDraw& s, const Affine2& canvasToOutput
     p.height = static_cast<int>(std::ceil(h - 1e-3f));
     if (art_.keepsSize(s.collection, s.sprite, p.width, p.height)) {
       const Vec2 centre = m.origin();
-      p.x = static_cast<int>(std::lround(centre.x - w / 2));
-      p.y = static_cast<int>(std::lround(centre.y - h / 2));
+      // Halves round the same way on both sides of 0 (lround's away-from-zero opened a column
+      // between tiles scrolled left of the canvas).
+      p.x = static_cast<int>(std::floor(centre.x - w / 2 + 0.5f));
+      p.y = static_cast<int>(std::floor(centre.y - h / 2 + 0.5f));
       p.mirror = {(right.x < 0) != s.flipX, down.y < 0};
       p.way = Plan::Way::Copy;
     }
