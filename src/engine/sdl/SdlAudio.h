@@ -41,6 +41,7 @@ class SdlAudio final : public AudioBackend {
   void pauseAll(bool paused);
   // Every voice, music included, silent while muted; they play on unheard.
   void setMuted(bool muted);
+  bool muted() const { return muted_; }
 
   // The gain a music voice is scaled by: 10^(dB/20), 0 at -80 dB or below.
   static float gainOfDb(float db);
