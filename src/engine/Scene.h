@@ -235,6 +235,10 @@ class Scene {
   mutable std::vector<HitPlace> hitChain_;  // root first; scratch of placeForHit
   mutable std::vector<const SceneObject*> hitPath_;
   mutable bool orderDirty_ = true;
+  // The cameras of lists_.cameras that may be the world camera: the first of their object, under
+  // no enabled canvas. Made anew when the lists change or a canvas is switched.
+  mutable std::vector<Camera*> worldCameras_;
+  mutable bool worldCamerasDirty_ = true;
   std::uint64_t treeVersion_ = 0;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait
   float smoothedDt_ = -1;

@@ -7,9 +7,6 @@
 namespace zb {
 
 namespace {
-// Frame times add up in double; a wait of 0.5 s over 30 frames of 1/60 s is due on the 30th.
-constexpr double kDueSlack = 1e-6;
-
 bool isParameterlessOp(const Component& c, std::string_view op) {
   const OpInfo* info = findOp(c.ops(), op);
   return info && info->params.empty();

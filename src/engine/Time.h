@@ -20,4 +20,7 @@ struct Time {
   std::int64_t frameCount = 0;    // the number of the frame being run (1 in the first step)
 };
 
+// Frame times add up in double; a wait of 0.5 s over 30 frames of 1/60 s is due on the 30th.
+inline constexpr double kDueSlack = 1e-6;
+
 }  // namespace zb

@@ -70,6 +70,19 @@ TEST(WorldCamera, TheActiveWorldCameraOfHighestDepth) {
          s.createObject("ui", canvas)->AddComponent<Camera>()->depth = 9;
          canvas->GetComponent<Canvas>()->setEnabled(false);
        }, "ui"},
+      {"that canvas switched off while hidden", [](Scene& s, SceneObject* canvas) {
+         s.createObject("ui", canvas)->AddComponent<Camera>()->depth = 9;
+         s.worldCamera();
+         canvas->SetActive(false);
+         canvas->GetComponent<Canvas>()->setEnabled(false);
+         canvas->SetActive(true);
+       }, "ui"},
+      {"a canvas added above the deeper one", [](Scene& s, SceneObject*) {
+         s.find("high")->AddComponent<Canvas>();
+       }, "low"},
+      {"the deeper one moved under the canvas", [](Scene& s, SceneObject* canvas) {
+         s.find("high")->setParent(canvas);
+       }, "low"},
       {"both gone", [](Scene& s, SceneObject*) {
          s.find("high")->SetActive(false);
          s.find("low")->SetActive(false);
