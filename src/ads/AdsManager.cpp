@@ -128,8 +128,8 @@ const zb::OpList& AdsManager::ops() const {
 
 void AdsManager::Awake() {
   zb::Scene& s = scene();
-  if (auto* o = s.FindWithTag("touch_manager"); o && !aTouchManager) aTouchManager = o->GetComponent<TouchManager>();
-  if (auto* o = s.FindWithTag("ui_manager"); o && !aUIManager) aUIManager = o->GetComponent<UIManager>();
+  s.FindByTag(aTouchManager, "touch_manager");
+  s.FindByTag(aUIManager, "ui_manager");
   zb::rewardedVideoService().Initialize(build_settings::kAdsGameId, false,
                                         [](bool ok, const std::string& message) {
                                           Log(std::string(ok ? "primary ready: " : "primary failed: ") + message);

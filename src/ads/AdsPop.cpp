@@ -81,7 +81,7 @@ const zb::OpList& AdsPop::ops() const {
 
 void AdsPop::FindOthers() {
   zb::Scene& s = scene();
-  if (auto* o = s.FindWithTag("ui_manager"); o && !aUIManager) aUIManager = o->GetComponent<UIManager>();
+  s.FindByTag(aUIManager, "ui_manager");
   if (!aAdsManager) aAdsManager = s.FindObjectOfType<AdsManager>(true);
 }
 

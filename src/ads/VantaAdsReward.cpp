@@ -51,8 +51,8 @@ const zb::OpList& VantaAdsReward::ops() const {
 void VantaAdsReward::Start() {
   if (adUnitId.empty()) adUnitId = build_settings::kAdsRewardedPlacement;
   zb::Scene& s = scene();
-  if (auto* o = s.FindWithTag("touch_manager"); o && !aTouchManager) aTouchManager = o->GetComponent<TouchManager>();
-  if (auto* o = s.FindWithTag("ui_manager"); o && !aUIManager) aUIManager = o->GetComponent<UIManager>();
+  s.FindByTag(aTouchManager, "touch_manager");
+  s.FindByTag(aUIManager, "ui_manager");
   if (!aAdsManager) aAdsManager = s.FindObjectOfType<AdsManager>(true);
   StartCoroutine(StartRoutine());
 }

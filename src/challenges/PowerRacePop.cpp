@@ -38,10 +38,8 @@ const zb::OpList& PowerRacePop::ops() const {
 
 void PowerRacePop::FindManagers() {
   zb::Scene& s = scene();
-  if (!aTouchManager)
-    if (zb::SceneObject* o = s.FindWithTag("touch_manager")) aTouchManager = o->GetComponent<TouchManager>();
-  if (!aUIManager)
-    if (zb::SceneObject* o = s.FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
+  s.FindByTag(aTouchManager, "touch_manager");
+  s.FindByTag(aUIManager, "ui_manager");
 }
 
 void PowerRacePop::Awake() { FindManagers(); }

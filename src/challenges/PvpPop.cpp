@@ -36,9 +36,7 @@ const zb::OpList& PvpPop::ops() const {
 }
 
 void PvpPop::Awake() {
-  if (!aUIManager)
-    if (zb::SceneObject* o = scene().FindWithTag("ui_manager"))
-      aUIManager = o->GetComponent<UIManager>();
+  scene().FindByTag(aUIManager, "ui_manager");
 }
 
 void PvpPop::OnEnable() {

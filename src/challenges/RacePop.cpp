@@ -115,10 +115,8 @@ bool RacePop::Open(int n) const {
 
 void RacePop::Awake() {
   zb::Scene& s = scene();
-  if (!aTouchManager)
-    if (zb::SceneObject* o = s.FindWithTag("touch_manager")) aTouchManager = o->GetComponent<TouchManager>();
-  if (!aUIManager)
-    if (zb::SceneObject* o = s.FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
+  s.FindByTag(aTouchManager, "touch_manager");
+  s.FindByTag(aUIManager, "ui_manager");
 }
 
 void RacePop::OnEnable() {

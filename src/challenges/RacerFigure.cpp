@@ -92,9 +92,7 @@ RacerFigure::Target RacerFigure::Choose(float gap, bool heroStands) {
 
 void RacerFigure::Awake() {
   if (!t) t = &gameObject();
-  if (!aGameManager)
-    if (zb::SceneObject* o = scene().FindWithTag("gamemanager"))
-      aGameManager = o->GetComponent<GameManager>();
+  scene().FindByTag(aGameManager, "gamemanager");
   if (aGameManager) {
     aGameManager->aRacerReadyEvent.Add(listening_, [this] { ReadyMan(); });
     aGameManager->aRacerIdleEvent.Add(listening_, [this] { IdleMan(); });

@@ -38,11 +38,6 @@ void FollowHero(zb::SceneObject* me_t, const BigAmount& target) {
   Place(me_t, x >= where::kFinish ? where::kFinish : x, kMeRow);
 }
 
-void FindHub(zb::Scene& s, UIManager*& hub) {
-  if (hub) return;
-  if (zb::SceneObject* o = s.FindWithTag("ui_manager")) hub = o->GetComponent<UIManager>();
-}
-
 // The opponents have won, unless the hero is already in: then his result stands.
 void LoseUnlessArrived(zb::Scene& s, UIManager* hub) {
   if (GameVar.ME_WANJU || !hub) return;
@@ -117,7 +112,7 @@ zb::SceneObject* WhereGage_Racer::marker(int racer) const {
   return gameObject().child("r_" + std::to_string(racer));
 }
 
-void WhereGage_Racer::Awake() { FindHub(scene(), aUIManager); }
+void WhereGage_Racer::Awake() { scene().FindByTag(aUIManager, "ui_manager"); }
 
 void WhereGage_Racer::OnEnable() {
   const int count = GameVarRecord::racer_count(tier_);
@@ -156,7 +151,7 @@ const zb::FieldList& WhereGageUser::fields() const {
   return list;
 }
 
-void WhereGageUser::Awake() { FindHub(scene(), aUIManager); }
+void WhereGageUser::Awake() { scene().FindByTag(aUIManager, "ui_manager"); }
 
 void WhereGageUser::OnEnable() {
   if (zb::SceneObject* m = gameObject().child("r_1")) m->transform().localPosition = kRivalStart;

@@ -66,9 +66,7 @@ BigAmount race_place::PerTick(int tier, int racer) {
 }
 
 void race_place::Awake() {
-  if (!aGameManager)
-    if (zb::SceneObject* o = scene().FindWithTag("gamemanager"))
-      aGameManager = o->GetComponent<GameManager>();
+  scene().FindByTag(aGameManager, "gamemanager");
 }
 
 void race_place::OnEnable() {
@@ -86,8 +84,7 @@ void race_place::OnEnable() {
 // The track is shown before its camera, whose source then plays; the last run's result had
 // switched it off.
 void race_place::ReadyMusic() {
-  zb::SceneObject* hub = scene().FindWithTag("ui_manager");
-  auto* ui = hub ? hub->GetComponent<UIManager>() : nullptr;
+  auto* ui = scene().FindComponentWithTag<UIManager>("ui_manager");
   zb::SceneObject* cam = ui ? ui->race_cam_obj : nullptr;
   auto* music = cam ? cam->GetComponent<zb::AudioSource>() : nullptr;
   if (!music) return;

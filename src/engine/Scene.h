@@ -56,6 +56,17 @@ class Scene {
   // Active objects only, like a game asks for them; tree order.
   SceneObject* FindWithTag(std::string_view tag) const;
   std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) const;
+  // The component T of the first active object tagged `tag`: how screens find their managers.
+  template <class T>
+  T* FindComponentWithTag(std::string_view tag) const {
+    SceneObject* o = FindWithTag(tag);
+    return o ? o->GetComponent<T>() : nullptr;
+  }
+  // The same into a reference left unset; one the scene file set stays.
+  template <class T>
+  void FindByTag(T*& field, std::string_view tag) const {
+    if (!field) field = FindComponentWithTag<T>(tag);
+  }
   template <class T>
   T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& r : roots_)

@@ -57,8 +57,7 @@ const zb::OpList& DayCheck::ops() const {
 }
 
 void DayCheck::Awake() {
-  if (!aUIManager)
-    if (zb::SceneObject* o = scene().FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
+  scene().FindByTag(aUIManager, "ui_manager");
   if (url.empty()) url = zb::timeServiceUrl();
 }
 

@@ -91,11 +91,8 @@ const zb::OpList& Env::ops() const {
 
 void Env::Awake() {
   zb::Scene& s = scene();
-  auto byTag = [&s]<class T>(const char* tag, T*& out) {
-    if (zb::SceneObject* o = out ? nullptr : s.FindWithTag(tag)) out = o->GetComponent<T>();
-  };
-  byTag("ui_manager", aUIManager);
-  byTag("gamemanager", aGameManager);
+  s.FindByTag(aUIManager, "ui_manager");
+  s.FindByTag(aGameManager, "gamemanager");
   if (!aAdsManager) aAdsManager = s.FindObjectOfType<AdsManager>(true);
   if (!aVantaAdsReward) aVantaAdsReward = s.FindObjectOfType<VantaAdsReward>(true);
 }

@@ -64,8 +64,7 @@ const zb::OpList& Fr::ops() const {
 }
 
 void Fr::Awake() {
-  if (!aUIManager)
-    if (zb::SceneObject* o = scene().FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
+  scene().FindByTag(aUIManager, "ui_manager");
   if (!aItemManager) aItemManager = scene().FindWithTag("item_manager");
   for (const Friend& f : kFriends)
     if (zb::Label* label = this->*f.priceTxt) label->text = "X" + std::to_string(this->*f.price);

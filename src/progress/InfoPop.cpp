@@ -54,9 +54,7 @@ void InfoPop::Awake() { FindManagers(); }
 
 // Also from the operations: a popup never shown yet has not woken.
 void InfoPop::FindManagers() {
-  if (!aTouchManager)
-    if (zb::SceneObject* o = scene().FindWithTag("touch_manager"))
-      aTouchManager = o->GetComponent<TouchManager>();
+  scene().FindByTag(aTouchManager, "touch_manager");
 }
 
 void InfoPop::OnEnable() {

@@ -84,11 +84,8 @@ void ItemPop::OnEnable() {
 // Also from the operations: a popup never shown has not been woken yet.
 void ItemPop::FindManagers() {
   zb::Scene& s = scene();
-  if (!aUIManager)
-    if (zb::SceneObject* o = s.FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
-  if (!aTouchManager)
-    if (zb::SceneObject* o = s.FindWithTag("touch_manager"))
-      aTouchManager = o->GetComponent<TouchManager>();
+  s.FindByTag(aUIManager, "ui_manager");
+  s.FindByTag(aTouchManager, "touch_manager");
   if (!aBooster) aBooster = s.FindObjectOfType<Booster>(true);
 }
 

@@ -102,10 +102,7 @@ const zb::OpList& MissionPop::ops() const {
 
 void MissionPop::Awake() { FindManagers(); }
 
-void MissionPop::FindManagers() {
-  if (aUIManager) return;
-  if (zb::SceneObject* o = scene().FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
-}
+void MissionPop::FindManagers() { scene().FindByTag(aUIManager, "ui_manager"); }
 
 void MissionPop::OnEnable() {
   for (int i = 1; i <= kLines; ++i)

@@ -65,8 +65,7 @@ void SaveCodePanel::Caption(const char* path, const std::string& text) {
 }
 
 void SaveCodePanel::Say(int kind, const std::string& text) {
-  if (zb::SceneObject* hub = scene().FindWithTag("ui_manager"))
-    if (auto* ui = hub->GetComponent<UIManager>()) ui->ShowMessage(kind, text);
+  if (auto* ui = scene().FindComponentWithTag<UIManager>("ui_manager")) ui->ShowMessage(kind, text);
 }
 
 void SaveCodePanel::CopySaveCode() {

@@ -111,11 +111,8 @@ void TekbePop::OnEnable() {
 
 void TekbePop::FindManagers() {
   zb::Scene& s = scene();
-  if (!aUIManager)
-    if (zb::SceneObject* o = s.FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
-  if (!aTouchManager)
-    if (zb::SceneObject* o = s.FindWithTag("touch_manager"))
-      aTouchManager = o->GetComponent<TouchManager>();
+  s.FindByTag(aUIManager, "ui_manager");
+  s.FindByTag(aTouchManager, "touch_manager");
 }
 
 zb::SceneObject* TekbePop::Row(int r) const {

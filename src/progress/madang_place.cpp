@@ -30,8 +30,7 @@ const zb::OpList& madang_place::ops() const {
 }
 
 void madang_place::FindHub() {
-  if (!aUIManager)
-    if (zb::SceneObject* o = scene().FindWithTag("ui_manager")) aUIManager = o->GetComponent<UIManager>();
+  scene().FindByTag(aUIManager, "ui_manager");
   // The yard and the HUD are separate files: the button is the one the hub captions "자동".
   if (!auto_btn && aUIManager && aUIManager->ui_15_txt)
     auto_btn = aUIManager->ui_15_txt->gameObject().parent();
@@ -48,8 +47,7 @@ void madang_place::OnEnable() {
 
 void madang_place::OnDisable() {
   // Asked afresh: while the scene is torn down the hub may already be gone.
-  if (zb::SceneObject* o = scene().FindWithTag("ui_manager"))
-    if (auto* hub = o->GetComponent<UIManager>()) hub->HideTuto();
+  if (auto* hub = scene().FindComponentWithTag<UIManager>("ui_manager")) hub->HideTuto();
 }
 
 void madang_place::Setting() {

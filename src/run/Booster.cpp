@@ -22,7 +22,7 @@ const zb::OpList& Booster::ops() const {
 void Booster::Awake() {
   for (int i = 0; i < 4; ++i)
     effects[i] = gameObject().Find("item/" + std::to_string(i + 1) + "/effect");
-  if (zb::SceneObject* o = scene().FindWithTag("gamemanager")) aGameManager = o->GetComponent<GameManager>();
+  scene().FindByTag(aGameManager, "gamemanager");
   if (aGameManager) {
     aGameManager->aRocketEvent.Add(listening_, [this] { RocketShoot(); });
     aGameManager->aRocketEndEvent.Add(listening_, [this] { RocketEnd(); });

@@ -67,11 +67,8 @@ void Bupum::Awake() {
     if (zb::SceneObject* o = gameObject().child("img")) img = o->GetComponent<zb::Sprite>();
   if (!size_ani && img) size_ani = img->gameObject().GetComponent<zb::Animator>();
   zb::Scene& s = scene();
-  if (!aDeokki)
-    if (zb::SceneObject* o = s.FindWithTag("deokki")) aDeokki = o->GetComponent<Deokki>();
-  if (!aBupumManager)
-    if (zb::SceneObject* o = s.FindWithTag("bupum_manager"))
-      aBupumManager = o->GetComponent<BupumManager>();
+  s.FindByTag(aDeokki, "deokki");
+  s.FindByTag(aBupumManager, "bupum_manager");
   // The bicycle and its wheels are the hero's unless the scene names others.
   if (aDeokki) {
     auto spriteOf = [](zb::SceneObject* o) { return o ? o->GetComponent<zb::Sprite>() : nullptr; };

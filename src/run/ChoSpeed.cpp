@@ -18,8 +18,7 @@ const zb::FieldList& ChoSpeed::fields() const {
 
 void ChoSpeed::Awake() {
   if (!effect_t) effect_t = gameObject().child("effect");
-  if (!aGameManager)
-    if (zb::SceneObject* o = scene().FindWithTag("gamemanager")) aGameManager = o->GetComponent<GameManager>();
+  scene().FindByTag(aGameManager, "gamemanager");
   // The effect may wake while the managers are still inactive, out of the tag's reach.
   if (!aGameManager) aGameManager = scene().FindObjectOfType<GameManager>(true);
 }

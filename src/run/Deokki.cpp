@@ -47,12 +47,8 @@ const zb::OpList& Deokki::ops() const {
 }
 
 void Deokki::Awake() {
-  if (!aTouchManager)
-    if (zb::SceneObject* o = scene().FindWithTag("touch_manager"))
-      aTouchManager = o->GetComponent<TouchManager>();
-  if (!aUIManager)
-    if (zb::SceneObject* o = scene().FindWithTag("ui_manager"))
-      aUIManager = o->GetComponent<UIManager>();
+  scene().FindByTag(aTouchManager, "touch_manager");
+  scene().FindByTag(aUIManager, "ui_manager");
 }
 
 void Deokki::Set_Deoki_first_position() { transform().localPosition = {-430.8f, 1157, 0}; }

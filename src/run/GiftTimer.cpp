@@ -44,12 +44,8 @@ void GiftTimer::Awake() {
   if (!cooldownImg)
     if (zb::SceneObject* o = gameObject().child("cooldown")) cooldownImg = o->GetComponent<zb::Image>();
   if (!notice) notice = gameObject().child("notice");
-  if (!aTouchManager)
-    if (zb::SceneObject* o = scene().FindWithTag("touch_manager"))
-      aTouchManager = o->GetComponent<TouchManager>();
-  if (!aUIManager)
-    if (zb::SceneObject* o = scene().FindWithTag("ui_manager"))
-      aUIManager = o->GetComponent<UIManager>();
+  scene().FindByTag(aTouchManager, "touch_manager");
+  scene().FindByTag(aUIManager, "ui_manager");
   SetInit();
 }
 

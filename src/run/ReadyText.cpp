@@ -26,20 +26,15 @@ const zb::FieldList& ReadyText::fields() const {
 }
 
 namespace {
-template <class T>
-void findByTag(zb::Scene& s, T*& field, const char* tag) {
-  if (field) return;
-  if (zb::SceneObject* o = s.FindWithTag(tag)) field = o->GetComponent<T>();
-}
 void show(zb::SceneObject* o, bool on) {
   if (o) o->SetActive(on);
 }
 }  // namespace
 
 void ReadyText::Awake() {
-  findByTag(scene(), aTouchManager, "touch_manager");
-  findByTag(scene(), aUIManager, "ui_manager");
-  findByTag(scene(), aGameManager, "gamemanager");
+  scene().FindByTag(aTouchManager, "touch_manager");
+  scene().FindByTag(aUIManager, "ui_manager");
+  scene().FindByTag(aGameManager, "gamemanager");
   // The race track and the PvP rival's rider are in the world, not in this HUD's file: found by
   // their components' names, as the countdown reaches them.
   scene().forEachObject([this](zb::SceneObject& o) {

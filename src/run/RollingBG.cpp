@@ -26,9 +26,7 @@ const zb::OpList& RollingBG::ops() const {
 }
 
 void RollingBG::Start() {
-  if (!aGameManager)
-    if (zb::SceneObject* o = scene().FindWithTag("gamemanager"))
-      aGameManager = o->GetComponent<GameManager>();
+  scene().FindByTag(aGameManager, "gamemanager");
   if (aGameManager) aGameManager->aChangeSpeedEvent += [this] { ChangeSpeed(); };
 }
 

@@ -25,9 +25,7 @@ const zb::OpList& RotateIcon::ops() const {
 }
 
 void RotateIcon::auto_start() {
-  if (!aTouchManager)
-    if (zb::SceneObject* o = scene().FindWithTag("touch_manager"))
-      aTouchManager = o->GetComponent<TouchManager>();
+  scene().FindByTag(aTouchManager, "touch_manager");
   if (!aTouchManager) return;
   if (GameVar.AUTO) {
     SoundManager::Play(scene(), "button");

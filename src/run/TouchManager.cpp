@@ -70,11 +70,6 @@ const DefaultRef kDefaultRefs[] = {
     {"BupumPop", "BupumPop", false},
 };
 
-template <class T>
-T* componentOnTag(zb::Scene& scene, const char* tag) {
-  zb::SceneObject* o = scene.FindWithTag(tag);
-  return o ? o->GetComponent<T>() : nullptr;
-}
 
 }  // namespace
 
@@ -176,10 +171,10 @@ const zb::OpList& TouchManager::ops() const {
 
 void TouchManager::Awake() {
   zb::Scene& s = scene();
-  if (!aUIManager) aUIManager = componentOnTag<UIManager>(s, "ui_manager");
-  if (!aGameManager) aGameManager = componentOnTag<GameManager>(s, "gamemanager");
+  s.FindByTag(aUIManager, "ui_manager");
+  s.FindByTag(aGameManager, "gamemanager");
   if (!aBupumManager) aBupumManager = s.FindWithTag("bupum_manager");
-  if (!aDeokki) aDeokki = componentOnTag<Deokki>(s, "deokki");
+  s.FindByTag(aDeokki, "deokki");
   zb::SceneObject* hero = aDeokki ? &aDeokki->gameObject() : nullptr;
   for (const DefaultRef& d : kDefaultRefs) {
     const zb::FieldInfo* f = zb::findField(fields(), d.field);

@@ -30,9 +30,7 @@ const zb::OpList& Yumuls::ops() const {
 
 void Yumuls::Start() {
   if (!sprite) sprite = gameObject().GetComponent<zb::Sprite>();
-  if (!aGameManager)
-    if (zb::SceneObject* o = scene().FindWithTag("gamemanager"))
-      aGameManager = o->GetComponent<GameManager>();
+  scene().FindByTag(aGameManager, "gamemanager");
   if (aGameManager) {
     aGameManager->aYumulByongEvent += [this] { Byong(); };
     aGameManager->aYumulSururukEvent += [this] { Sururuk(); };
