@@ -38,4 +38,9 @@ class Label : public Component {
   void SetText(std::string t) { text = std::move(t); }
 };
 
+// Writes a label the scene may have left unset.
+inline void SetLabelText(Label* label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
 }  // namespace zb

@@ -129,4 +129,9 @@ class SceneObject {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object the scene may have left unset.
+inline void SetShown(SceneObject* object, bool on) {
+  if (object) object->SetActive(on);
+}
+
 }  // namespace zb

@@ -1,22 +1,18 @@
+// The hub itself: its names, start-up, the HUD's amounts, captions and messages, the race
+// track's dressing, the PvP wait and the floating gift's operations.
 #include "shell/UIManager.h"
 
 #include <algorithm>
-#include <array>
 #include <iostream>
 
 #include "BuildSettings.h"
 #include "ads/AdsManager.h"
-#include "ads/InterstitialRule.h"
-#include "challenges/ChallengeEntry.h"
 #include "challenges/PvpCoolDown.h"
 #include "challenges/RaceDressing.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "platform/ExternalLink.h"
-#include "platform/Leaderboard.h"
-#include "platform/NetworkStatus.h"
 #include "platform/PrefsStore.h"
 #include "run/Deokki.h"
 #include "run/GameManager.h"
@@ -27,38 +23,8 @@
 
 ZB_REGISTER_COMPONENT(UIManager);
 
-namespace {
-
-struct TalkLine {
-  const char* speaker;
-  const char* text;
-};
-
-// The opening talk after the mother's first call; one line per tap.
-constexpr std::array<TalkLine, 11> kTalk = {{
-    {"sun", "왜요 엄마!\n방에서 겜하는중!!"},
-    {"mom", "허구헌날 게임만하네!\n운동이라도 좀 해!!"},
-    {"sun", "에이참!\n내가 또 뭐든지\n하면 잘한다니까?"},
-    {"sun", "안해서 그렇지?"},
-    {"mom", "그놈의 입방정..\n니가 도대체 뭘잘하니?"},
-    {"sun", "보여줘? 엄마?\n내가 진짜 하면,\n엄청난 놈이란걸?"},
-    {"mom", "그래\n한번 해봐라 제발~\n운동이라도 좀 해~"},
-    {"mom", "마당에\n자전거 사놨으니까,\n제발 뭐라도 좀 해라.."},
-    {"sun", "엄마!\n그럼 내가 자전거\n대마왕이 되서\n돌아올게!!!"},
-    {"mom", "풉~~ 니가??\n한 10분타다 들어올꺼\n같은데?"},
-    {"sun", "나 대마왕될때까지\n안들어올거야!!\n기다리지마!"},
-}};
-constexpr const char* kTalkFirst = "아들!! 아들!!\n어디있어!";
-
-void SetLabel(zb::Label* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
-void Show(zb::SceneObject* object, bool on) {
-  if (object) object->SetActive(on);
-}
-
-}  // namespace
+using zb::SetLabelText;
+using zb::SetShown;
 
 const zb::FieldList& UIManager::fields() const {
   static const zb::FieldList list = [] {
@@ -240,15 +206,11 @@ void UIManager::Start() {
   if (leaderboard_id.empty()) leaderboard_id = build_settings::kLeaderboardId;
 
   zb::Scene& s = scene();
-  auto byTag = [&s](const char* tag) { return s.FindWithTag(tag); };
-  auto component = []<class T>(zb::SceneObject* o, T*& out) {
-    if (!out && o) out = o->GetComponent<T>();
-  };
-  component(byTag("touch_manager"), aTouchManager);
-  component(byTag("gamemanager"), aGameManager);
-  component(byTag("ui_manager"), aUIManager);
-  component(byTag("deokki"), aDeokki);
-  if (!aItemManager) aItemManager = byTag("item_manager");
+  s.FindByTag(aTouchManager, "touch_manager");
+  s.FindByTag(aGameManager, "gamemanager");
+  s.FindByTag(aUIManager, "ui_manager");
+  s.FindByTag(aDeokki, "deokki");
+  if (!aItemManager) aItemManager = s.FindWithTag("item_manager");
   if (!aAdsManager) aAdsManager = s.FindObjectOfType<AdsManager>(true);
   if (auto* b = gameObject().child("Back")) Back = b;
   if (auto* b = gameObject().child("Back_dark")) Back_dark = b;
@@ -260,23 +222,18 @@ void UIManager::Start() {
   // The saved game was loaded, but nothing of this session reaches the disk: say so once.
   if (zb::Preferences().cannotSave()) ShowMessage(2, GameVar.Translate("저장할 수 없습니다"));
 
-  if (!GameVar.GAME_FIRST_NOTICE) {
-    if (aDeokki) aDeokki->Set_Deoki_first_position();
-    Show(Canvas_obj, false);
-    Show(TalkBox, true);
-    SayTalk("mom", kTalkFirst);
-  }
+  if (!GameVar.GAME_FIRST_NOTICE) StartTalk();
   Present_Invoke();
 }
 
 // --- amounts and messages
 
 void UIManager::SetCoin() {
-  SetLabel(coin_txt, GameVar.COIN.isZero() ? GameVar.COIN.toString()
-                                           : GameVar.GetGoldText(GameVar.COIN));
+  SetLabelText(coin_txt, GameVar.COIN.isZero() ? GameVar.COIN.toString()
+                                               : GameVar.GetGoldText(GameVar.COIN));
 }
 
-void UIManager::SetGem() { SetLabel(gem_txt, zb::GroupedDigits(GameVar.GEM)); }
+void UIManager::SetGem() { SetLabelText(gem_txt, zb::GroupedDigits(GameVar.GEM)); }
 
 void UIManager::ShowMessage(int s, std::string m) {
   if (s == 2)
@@ -297,7 +254,7 @@ void UIManager::CheckRewardMission() {
   if (amissionpop)
     for (const auto& c : amissionpop->components())
       if (zb::findOp(c->ops(), "isis")) ok = c->call("isis", {}, &claimable);
-  Show(notice, ok && claimable == "true");
+  SetShown(notice, ok && claimable == "true");
 }
 
 bool UIManager::isPopup() const {
@@ -314,13 +271,13 @@ void UIManager::SetTranslate_UI() {
       {ui_17_txt, "친구"},    {mart_txt, "덕봉식당"},    {fever_txt, "골드피버"},
       {fever_tap_txt, "터치!"}, {ready_txt, "준비"},       {go_txt, "출발!"},
   };
-  for (const auto& [label, key] : captions) SetLabel(label, GameVar.Translate(key));
+  for (const auto& [label, key] : captions) SetLabelText(label, GameVar.Translate(key));
   // The ads popup carries its button's caption as its title.
   if (zb::SceneObject* title = AdsPop ? AdsPop->child("title_txt") : nullptr) {
     // A caption's line break fits a button; the wide title ribbon takes it on one line.
     std::string text = GameVar.Translate("광고");
     std::replace(text.begin(), text.end(), '\n', ' ');
-    SetLabel(title->GetComponent<zb::Label>(), text);
+    SetLabelText(title->GetComponent<zb::Label>(), text);
   }
   // Each place HUD's give-up button.
   for (zb::SceneObject* place : {race_ui_obj, pvp_ui_obj, speed_ui_obj}) {
@@ -338,42 +295,7 @@ void UIManager::TutoLogic() {
     scene().SendMessage(madang_obj, "ShowTutoLater");
 }
 
-void UIManager::HideTuto() { Show(TutoObj, false); }
-
-// --- the opening talk
-
-void UIManager::SayTalk(const char* speaker, const char* text) {
-  if (!TalkBox) return;
-  zb::SceneObject* mom = TalkBox->child("mom");
-  zb::SceneObject* sun = TalkBox->child("sun");
-  zb::SceneObject* who = std::string_view(speaker) == "mom" ? mom : sun;
-  Show(who == mom ? sun : mom, false);
-  Show(who, true);
-  if (who) scene().SendMessage(who, "SetText", {GameVar.Translate(text)});
-}
-
-void UIManager::Start_Talk_Next() {
-  if (GameVar.GAME_FIRST_NOTICE) return;  // the talk is over (or was never shown)
-  PlaySound("button");
-  int step = s_t_index++;
-  if (step < static_cast<int>(kTalk.size())) {
-    SayTalk(kTalk[step].speaker, kTalk[step].text);
-    return;
-  }
-  GameVar.GAME_FIRST_NOTICE = true;
-  if (aDeokki) aDeokki->Set_Deoki_orizin_position();
-  Show(Canvas_obj, true);
-  Show(TalkBox, false);
-  TutoLogic();
-  StartCoroutine(StartCuponRoutine());
-}
-
-zb::Routine UIManager::StartCuponRoutine() {
-  co_await zb::Wait(5.0f);
-  if (!PresentPop) co_return;
-  PlaySound("gang_up");
-  PresentPop->SetActive(true);
-}
+void UIManager::HideTuto() { SetShown(TutoObj, false); }
 
 // --- the race track and the PvP wait
 
@@ -382,7 +304,7 @@ void UIManager::SetRaceBG(int order) {
 }
 
 void UIManager::WritePvpTime() {
-  SetLabel(pvp_timer_txt, pvpcool::Text(GameVar.pvp_time, min, sec));
+  SetLabelText(pvp_timer_txt, pvpcool::Text(GameVar.pvp_time, min, sec));
 }
 
 void UIManager::StartPvpCount() {
@@ -399,263 +321,17 @@ void UIManager::pvp_timer() {
   if (GameVar.pvp_time > 0) return;
   GameVar.PVP_COUNING = false;
   GameVar.pvp_time = set_time;
-  SetLabel(pvp_timer_txt, "");
+  SetLabelText(pvp_timer_txt, "");
   CancelInvoke("pvp_timer");
 }
 
-// --- popups
+// --- the hub's own sounds and saves
 
 void UIManager::PlaySound(const char* name) {
   SoundManager::Play(scene(), name);
 }
 
-void UIManager::CountOpening() {
-  if (InterstitialRule::Count(interstitia_num) && !GameVar.REMOVE_ADS && aAdsManager)
-    aAdsManager->Show_Orvo_interstitial();
-}
-
-void UIManager::OpenPopup(zb::SceneObject* popup) {
-  PlaySound("button");
-  Show(popup, true);
-  Show(Back, true);
-}
-
-void UIManager::ClosePopup(zb::SceneObject* popup) {
-  PlaySound("button");
-  Show(popup, false);
-  Show(Back, false);
-}
-
 void UIManager::SaveGame() { GameVar.Save(); }
-
-void UIManager::info() {
-  CountOpening();
-  OpenPopup(InfoPop);
-}
-
-void UIManager::x_info() {
-  ClosePopup(InfoPop);
-  SaveGame();
-}
-
-void UIManager::upgrade() {
-  CountOpening();
-  OpenPopup(UpgradePop);
-}
-
-void UIManager::x_upgrade() {
-  ClosePopup(UpgradePop);
-  // The tutorial's reward, once per saved game.
-  if (!GameVar.TUTO && GameVar.ZUR_SPEED_LV >= GameVar.TUTO_LIMIT) {
-    GameVar.TUTO = true;
-    ShowMessage(1, GameVar.Translate("튜토리얼 보상 루비 20개 획득"));
-    GameVar.AddGem(20);
-    SetGem();
-    RubyBurst();
-    HideTuto();
-  }
-  SaveGame();
-}
-
-void UIManager::tekbepop() {
-  CountOpening();
-  if (GameVar.TEKBE_SHOW) {
-    ShowMessage(2, GameVar.Translate("이미 발송된 택배가 있습니다"));
-    return;
-  }
-  OpenPopup(TekbePop);
-}
-
-void UIManager::x_tekbepop() {
-  ClosePopup(TekbePop);
-  CheckRewardMission();
-  SaveGame();
-}
-
-// The van's panel is a shortcut, not a HUD popup: it does not count toward interstitials.
-void UIManager::tekbaepop() { OpenPopup(TekbaePop); }
-
-void UIManager::x_tekbaepop() {
-  ClosePopup(TekbaePop);
-  SaveGame();
-}
-
-void UIManager::itempop() {
-  CountOpening();
-  OpenPopup(ItemPop);
-}
-
-void UIManager::x_itempop() {
-  ClosePopup(ItemPop);
-  SaveGame();
-}
-
-void UIManager::speedpop() {
-  if (GameVar.SPEED_COUNING) return;
-  CountOpening();
-  if (GameVar.GOLD_FEVER_TIME) {
-    PlaySound("alam");
-    return;
-  }
-  OpenPopup(SpeedFightPop);
-  GameVar.WIN_SPEED_CHALLENGE = false;
-}
-
-void UIManager::x_speedpop() {
-  ClosePopup(SpeedFightPop);
-  SaveGame();
-}
-
-void UIManager::powerpop() {
-  CountOpening();
-  if (GameVar.GOLD_FEVER_TIME) {
-    PlaySound("alam");
-    return;
-  }
-  OpenPopup(PowerRacePop);
-}
-
-void UIManager::x_powerpop() {
-  ClosePopup(PowerRacePop);
-  SaveGame();
-}
-
-void UIManager::racepop() {
-  CountOpening();
-  if (GameVar.GOLD_FEVER_TIME) {
-    PlaySound("alam");
-    return;
-  }
-  OpenPopup(RacePop);
-}
-
-void UIManager::x_racepop() {
-  ClosePopup(RacePop);
-  SaveGame();
-}
-
-void UIManager::pvppop() {
-  if (GameVar.PVP_COUNING) return;
-  CountOpening();
-  if (GameVar.GOLD_FEVER_TIME) {
-    PlaySound("alam");
-    return;
-  }
-  const char* refusal = ChallengeRefusal(aTouchManager);
-  if (!refusal && GameVar.ZUR_SPEED_LV < 200) refusal = "스피드 Lv.200 이상 필요";
-  if (refusal) {
-    ShowMessage(2, GameVar.Translate(refusal));
-    return;
-  }
-  OpenPopup(PvpPop);
-}
-
-void UIManager::x_pvppop() {
-  ClosePopup(PvpPop);
-  SaveGame();
-}
-
-void UIManager::env() {
-  CountOpening();
-  OpenPopup(Env);
-  ShowLinkButtons();
-}
-
-void UIManager::share() {
-  // The desktop's native side copies the invitation; reached by name, as a phone's would be.
-  if (zb::Component* bridge = zb::findFirstComponent(scene(), "AndroidManager")) bridge->call("OnShare");
-}
-
-void UIManager::ShowLinkButtons() {
-  // A page the build left unset has no button.
-  const std::pair<const char*, const std::string*> buttons[] = {
-      {"review_btn", &review_url}, {"more_btn", &other_url}, {"video_btn", &utube_url}};
-  for (const auto& [name, url] : buttons)
-    if (zb::SceneObject* b = Env ? Env->child(name) : nullptr) b->SetActive(!url->empty());
-}
-
-void UIManager::x_env() {
-  ClosePopup(Env);
-  SaveGame();
-}
-
-void UIManager::chulcheck() {
-  if (!zb::networkReachable()) {
-    ShowMessage(2, GameVar.Translate("인터넷 연결을 확인하세요"));
-    return;
-  }
-  CountOpening();
-  OpenPopup(ChulCheck);
-}
-
-void UIManager::x_chulcheck() {
-  ClosePopup(ChulCheck);
-  SaveGame();
-}
-
-void UIManager::adspop() {
-  CountOpening();
-  OpenPopup(AdsPop);
-}
-
-void UIManager::x_adspop() {
-  ClosePopup(AdsPop);
-  CheckRewardMission();
-  SaveGame();
-}
-
-void UIManager::missionpop() {
-  CountOpening();
-  OpenPopup(MissionPop);
-}
-
-void UIManager::x_missionpop() {
-  ClosePopup(MissionPop);
-  CheckRewardMission();
-  SaveGame();
-}
-
-void UIManager::gachapop() {
-  CountOpening();
-  OpenPopup(GachaPop);
-}
-
-void UIManager::x_gachapop() {
-  if (aItemManager) scene().SendMessage(aItemManager, "SetItems");
-  ClosePopup(GachaPop);
-  CheckRewardMission();
-  SaveGame();
-}
-
-void UIManager::fr() {
-  CountOpening();
-  OpenPopup(Fr);
-}
-
-void UIManager::x_fr() {
-  if (aItemManager) scene().SendMessage(aItemManager, "SetItems");
-  ClosePopup(Fr);
-  CheckRewardMission();
-  SaveGame();
-}
-
-void UIManager::conpop() {
-  PlaySound("button");
-  Show(ConPop, true);
-  if (ConPop) scene().SendMessage(ConPop, "SetSort", {"gangwha_rate"});
-}
-
-void UIManager::expl(std::string key) {
-  if (!explPop) return;
-  PlaySound("button");
-  Show(explPop, true);
-  scene().SendMessage(explPop, "SetText", {GameVar.Translate(key)});
-}
-
-void UIManager::x_ending() {
-  Show(Ending, false);
-  SaveGame();
-}
 
 // --- the floating gift
 
@@ -668,67 +344,10 @@ void UIManager::get_prrent_rubi(int ii) { gift_.Pay(*this, ii); }
 void UIManager::shhhhhh() { gift_.Hide(*this); }
 void UIManager::Present_Invoke_Cancel() { gift_.Cancel(*this); }
 
-void UIManager::notice_ok() {
-  PlaySound("button");
-  Show(NoticeObj, false);
-}
-
-void UIManager::PresentPop_ok() {
-  PlaySound("button");
-  Show(PresentPop, false);
-}
-
 void UIManager::earn() { PlaySound("button"); }
 
 void UIManager::RubyBurst() {
   std::string error;
   if (ruby_burst_t && !scene().Instantiate("ruby_burst", ruby_burst_t, &error))
     std::cerr << "zurbike: hud: " << error << "\n";
-}
-
-// --- links and the leaderboard
-
-void UIManager::OpenLink(const std::string& url) {
-  PlaySound("button");
-  zb::openExternalLink(url);
-}
-
-void UIManager::review() { OpenLink(review_url); }
-void UIManager::other() { OpenLink(other_url); }
-void UIManager::utube() { OpenLink(utube_url); }
-
-std::function<void(bool)> UIManager::WhileAlive(std::function<void(bool)> f) {
-  return [alive = std::weak_ptr<bool>(alive_), f = std::move(f)](bool ok) {
-    if (!alive.expired()) f(ok);
-  };
-}
-
-void UIManager::button_rank() {
-  ShowMessage(0, "Log in..");
-  zb::leaderboard().SignIn(WhileAlive([this](bool ok) {
-    if (ok)
-      Report();
-    else
-      ShowMessage(2, "Login Fail");
-  }));
-}
-
-void UIManager::Report() {
-  zb::leaderboard().ReportScore(leaderboard_id, GameVar.BUPUM_GANGWHA_NUM, [](bool ok) {
-    if (ok) zb::leaderboard().ShowLeaderboards();
-  });
-}
-
-void UIManager::login_game() {
-  if (zb::leaderboard().IsSignedIn()) {
-    Report();
-    return;
-  }
-  zb::leaderboard().SignIn(WhileAlive([this](bool ok) {
-    if (ok) Report();
-  }));
-}
-
-void UIManager::login_rank() {
-  if (!zb::leaderboard().IsSignedIn()) zb::leaderboard().SignIn({});
 }

@@ -297,12 +297,20 @@ class UIManager : public zb::Component {
   void OpenLink(const std::string& url);
   // The settings popup's link buttons, each shown only when its page is set.
   void ShowLinkButtons();
-  // The interstitial count of one counted opening.
+  // The popups (shell/UIManagerPopups.cpp). The interstitial count of one counted opening.
   void CountOpening();
   void OpenPopup(zb::SceneObject* popup);
   void ClosePopup(zb::SceneObject* popup);
+  void OpenCounted(zb::SceneObject* popup);
+  // A challenge popup's opening: counted, and refused (false) during a gold fever.
+  bool CountChallengeOpening();
+  void CloseAndSave(zb::SceneObject* popup);
+  // For the popups where a mission can be done: the HUD's mission notice is asked again.
+  void CloseCheckingMissions(zb::SceneObject* popup);
   void SaveGame();
   void WritePvpTime();
+  // The opening talk's first line, over a hidden HUD (shell/UIManagerTalk.cpp).
+  void StartTalk();
   void SayTalk(const char* speaker, const char* text);
   zb::Routine StartCuponRoutine();
   // Wraps a service callback so that it does nothing once this hub is gone.
