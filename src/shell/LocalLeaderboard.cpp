@@ -110,7 +110,7 @@ std::string LocalLeaderboard::Today() const {
   const std::time_t t = static_cast<std::time_t>(std::floor(scene().clock().localSeconds()));
   std::tm day{};
   gmtime_r(&t, &day);
-  char text[16];
+  char text[40];  // room for any three ints, so nothing can be cut
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.tm_year + 1900, day.tm_mon + 1, day.tm_mday);
   return text;
 }

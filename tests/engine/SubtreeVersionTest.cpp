@@ -42,7 +42,9 @@ TEST(SubtreeVersion, MovesOnForAddsRemovalsMovesAndRenamesAtOrBelowOnly) {
     EXPECT_EQ(r->subtreeVersion() != was[0], c.r) << c.what << ": r";
     EXPECT_EQ(a->subtreeVersion() != was[1], c.a) << c.what << ": a";
     EXPECT_EQ(a1->subtreeVersion() != was[2], c.a1) << c.what << ": a1";
-    if (c.what != std::string("b removed")) EXPECT_EQ(b->subtreeVersion() != was[3], c.b) << c.what << ": b";
+    if (c.what != std::string("b removed")) {
+      EXPECT_EQ(b->subtreeVersion() != was[3], c.b) << c.what << ": b";
+    }
   }
 }
 

@@ -130,7 +130,9 @@ TEST_F(InfoPopTest, AStageChangeShowsTheNewLapAndPayoutWithoutPayingTheLap) {
   EXPECT_EQ(GameVar.COIN, coin);
   EXPECT_EQ(GameVar.zur_speed_gage_amount, 0);
   const zb::Label* gauge = hub->aTouchManager ? hub->aTouchManager->distance_gage_txt : nullptr;
-  if (gauge) EXPECT_EQ(gauge->text.rfind("0m", 0), 0u) << gauge->text;
+  if (gauge) {
+    EXPECT_EQ(gauge->text.rfind("0m", 0), 0u) << gauge->text;
+  }
 }
 
 }  // namespace

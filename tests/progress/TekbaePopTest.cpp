@@ -39,8 +39,12 @@ TEST_F(PartsTest, ThePanelOffersTheNextPartUnderItsOwnLock) {
     EXPECT_EQ(panel->normal_offer->activeSelf(), c.normal);
     EXPECT_EQ(panel->premium_offer->activeSelf(), c.premium);
     EXPECT_EQ(Text(panel->tek_condition_txt), c.condition);
-    if (c.normal) EXPECT_EQ(Text(panel->tek_normal_price_txt), "X5");
-    if (c.premium) EXPECT_EQ(Text(panel->tek_pre_price_txt), "X20");
+    if (c.normal) {
+      EXPECT_EQ(Text(panel->tek_normal_price_txt), "X5");
+    }
+    if (c.premium) {
+      EXPECT_EQ(Text(panel->tek_pre_price_txt), "X20");
+    }
     hub->x_tekbaepop();
   }
 }

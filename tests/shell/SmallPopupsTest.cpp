@@ -83,7 +83,9 @@ TEST_F(SmallPopupsTest, AScreensHelpButtonExplainsInThePlayersLanguageAndOkPutsI
       EXPECT_TRUE(Shown(hub->explPop));
       EXPECT_EQ(TextOf(hub->explPop->child("txt")), GameVar.Translate(c.key));
       EXPECT_EQ(TextOf(hub->explPop->child("ok")), GameVar.Translate("확인"));
-      if (std::string(lan) != "kor") EXPECT_NE(GameVar.Translate(c.key), c.key) << "untranslated";
+      if (std::string(lan) != "kor") {
+        EXPECT_NE(GameVar.Translate(c.key), c.key) << "untranslated";
+      }
       EXPECT_EQ(hub->interstitia_num, count) << "help is not a counted opening";
       EXPECT_EQ(Sounds(), std::vector<std::string>{"button"});
       // The panel lies over the screen: its OK is what a press reaches, not the screen's "?".

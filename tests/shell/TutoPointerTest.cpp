@@ -33,7 +33,9 @@ TEST_F(TutoPointerTest, ThePointerReturnsEachTimeTheYardShowsUntilTheSpeedLevelR
       EXPECT_FALSE(Pointer()) << "visit " << visit;
       Wait(0.2);
       EXPECT_EQ(Pointer(), c.pointer) << "visit " << visit;
-      if (c.pointer) EXPECT_EQ(Sounds(), std::vector<std::string>{"wear"});
+      if (c.pointer) {
+        EXPECT_EQ(Sounds(), std::vector<std::string>{"wear"});
+      }
       Leave();
       EXPECT_FALSE(Pointer());
       Return();
