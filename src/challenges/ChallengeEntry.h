@@ -4,6 +4,10 @@
 #pragma once
 
 class TouchManager;
+class UIManager;
 
 // The Korean text of the refusal, untranslated; nullptr when the hero may go.
 const char* ChallengeRefusal(const TouchManager* touch);
+// The same question told: true when the hero may not go, the refusal shown as a warning
+// through the hub (when there is one).
+bool RefuseChallenge(const TouchManager* touch, UIManager* hub);

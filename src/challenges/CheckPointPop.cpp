@@ -1,12 +1,9 @@
 #include "challenges/CheckPointPop.h"
 
-#include "challenges/ChallengeEntry.h"
 #include "challenges/StageRows.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "run/TouchManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "state/NumberText.h"
@@ -14,12 +11,7 @@
 ZB_REGISTER_COMPONENT(CheckPointPop);
 
 const zb::FieldList& CheckPointPop::fields() const {
-  static const zb::FieldList list = zb::FieldTable<CheckPointPop>()
-                                        .addRef("aTouchManager", &CheckPointPop::aTouchManager)
-                                        .addRef("aUIManager", &CheckPointPop::aUIManager)
-                                        .addRef("title_txt", &CheckPointPop::title_txt)
-                                        .addRef("scroll_t", &CheckPointPop::scroll_t)
-                                        .list();
+  static const zb::FieldList list = sharedFields();
   return list;
 }
 
@@ -31,17 +23,10 @@ const zb::OpList& CheckPointPop::ops() const {
   return list;
 }
 
-void CheckPointPop::FindManagers() {
-  zb::Scene& s = scene();
-  s.FindByTag(aTouchManager, "touch_manager");
-  s.FindByTag(aUIManager, "ui_manager");
-}
-
-void CheckPointPop::Awake() { FindManagers(); }
-
-void CheckPointPop::OnEnable() {
-  stagerows::Write(title_txt, GameVar.Translate("체크포인트"));
-  RefreshInfo();
+const StageListPop::Stages& CheckPointPop::stages() const {
+  static constexpr Stages kStages{"체크포인트", kFirstStage, kLastStage, &GameVarRecord::select_checklimit_index,
+                                  &UIManager::Enter_Speed_Place, &UIManager::x_speedpop};
+  return kStages;
 }
 
 void CheckPointPop::RefreshInfo() {
@@ -59,18 +44,4 @@ void CheckPointPop::RefreshInfo() {
           record != 0 ? "Record:" + zb::ShortDecimal(record) + GameVar.Translate("초") : std::string());
   }
   Unlock(scroll_t, kRows, GameVar.checklimit_max_index);
-}
-
-void CheckPointPop::enter_speed(int order) {
-  // A number that is no stage would read past the tables or ride a stage of length 0.
-  if (order < kFirstStage || order > kLastStage) return;
-  FindManagers();
-  if (const char* refusal = ChallengeRefusal(aTouchManager)) {
-    if (aUIManager) aUIManager->ShowMessage(2, GameVar.Translate(refusal));
-    return;
-  }
-  if (!aUIManager) return;
-  GameVar.select_checklimit_index = order;
-  aUIManager->Enter_Speed_Place();
-  aUIManager->x_speedpop();
 }

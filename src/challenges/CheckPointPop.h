@@ -1,25 +1,12 @@
 // The checkpoint popup behind "속도전": the 50 stages the speed challenge can be ridden on, each
 // with its lap length, the gold and experience a win pays, and the best seconds left. Rows open
-// one by one as the road's stages are won; any open stage can be ridden again.
-//
-// Each opening writes the title and every row (RefreshInfo). A row's button calls
-// enter_speed(stage): a number that is no stage changes nothing; otherwise the hero must be
-// stopped, off auto-run and without a waiting parcel, or a warning says why and the popup stays;
-// else the stage is picked, the speed place entered and the popup closed through the hub, which
-// saves.
+// one by one as the road's stages are won; any open stage can be ridden again. A row's button
+// calls enter_speed(stage); the rest is the shape of every stage list (StageListPop).
 #pragma once
 
-#include "engine/Component.h"
+#include "challenges/StageListPop.h"
 
-namespace zb {
-class Label;
-class SceneObject;
-}  // namespace zb
-
-class TouchManager;
-class UIManager;
-
-class CheckPointPop : public zb::Component {
+class CheckPointPop : public StageListPop {
  public:
   const char* className() const override { return "CheckPointPop"; }
   const zb::FieldList& fields() const override;
@@ -29,18 +16,9 @@ class CheckPointPop : public zb::Component {
   static constexpr int kFirstStage = 2;
   static constexpr int kLastStage = kRows + 1;
 
-  void RefreshInfo();
-  void enter_speed(int order);
-
-  TouchManager* aTouchManager = nullptr;
-  UIManager* aUIManager = nullptr;
-  zb::Label* title_txt = nullptr;
-  zb::SceneObject* scroll_t = nullptr;  // the rows "1".."50"
+  void RefreshInfo() override;
+  void enter_speed(int order) { Enter(order); }
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-
- private:
-  void FindManagers();
+  const Stages& stages() const override;
 };

@@ -1,12 +1,9 @@
 #include "challenges/PowerRacePop.h"
 
-#include "challenges/ChallengeEntry.h"
 #include "challenges/StageRows.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Label.h"
-#include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "run/TouchManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "state/NumberText.h"
@@ -15,16 +12,17 @@ ZB_REGISTER_COMPONENT(PowerRacePop);
 
 const zb::FieldList& PowerRacePop::fields() const {
   using P = PowerRacePop;
-  static const zb::FieldList list = zb::FieldTable<P>()
-                                        .addRef("aTouchManager", &P::aTouchManager)
-                                        .addRef("aUIManager", &P::aUIManager)
-                                        .addRef("title_txt", &P::title_txt)
-                                        .addRef("scroll_t", &P::scroll_t)
-                                        .addRef("name_txt", &P::name_txt)
-                                        .addRef("zur_earn_txt", &P::zur_earn_txt)
-                                        .addRef("zur_exp_txt", &P::zur_exp_txt)
-                                        .addRef("zur_record_txt", &P::zur_record_txt)
-                                        .list();
+  static const zb::FieldList list = [] {
+    zb::FieldList l = sharedFields();
+    const zb::FieldList rows = zb::FieldTable<P>()
+                                   .addRef("name_txt", &P::name_txt)
+                                   .addRef("zur_earn_txt", &P::zur_earn_txt)
+                                   .addRef("zur_exp_txt", &P::zur_exp_txt)
+                                   .addRef("zur_record_txt", &P::zur_record_txt)
+                                   .list();
+    l.insert(l.end(), rows.begin(), rows.end());
+    return l;
+  }();
   return list;
 }
 
@@ -36,17 +34,10 @@ const zb::OpList& PowerRacePop::ops() const {
   return list;
 }
 
-void PowerRacePop::FindManagers() {
-  zb::Scene& s = scene();
-  s.FindByTag(aTouchManager, "touch_manager");
-  s.FindByTag(aUIManager, "ui_manager");
-}
-
-void PowerRacePop::Awake() { FindManagers(); }
-
-void PowerRacePop::OnEnable() {
-  stagerows::Write(title_txt, GameVar.Translate("파워도전"));
-  RefreshInfo();
+const StageListPop::Stages& PowerRacePop::stages() const {
+  static constexpr Stages kStages{"파워도전", kFirstStage, kLastStage, &GameVarRecord::select_power_index,
+                                  &UIManager::Enter_Power_Place, &UIManager::x_powerpop};
+  return kStages;
 }
 
 void PowerRacePop::RefreshInfo() {
@@ -61,18 +52,4 @@ void PowerRacePop::RefreshInfo() {
     WriteCaption(Row(scroll_t, i + 1));
   }
   Unlock(scroll_t, kRows, GameVar.power_index);
-}
-
-void PowerRacePop::enter_power(int order) {
-  // A number that is no stage would read past the load tables or pull load 0, which has none.
-  if (order < kFirstStage || order > kLastStage) return;
-  FindManagers();
-  if (const char* refusal = ChallengeRefusal(aTouchManager)) {
-    if (aUIManager) aUIManager->ShowMessage(2, GameVar.Translate(refusal));
-    return;
-  }
-  if (!aUIManager) return;
-  GameVar.select_power_index = order;
-  aUIManager->Enter_Power_Place();
-  aUIManager->x_powerpop();
 }

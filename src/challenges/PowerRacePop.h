@@ -1,27 +1,14 @@
 // The power popup behind "파워전": the 23 loads the hero can pull, from the stone to the planet,
 // each with the gold and experience a win pays and the best seconds left. Winning the next
-// load opens the one after it; any open load can be pulled again.
-//
-// Each opening writes the title and every row (RefreshInfo). A row's button calls
-// enter_power(stage): a number that is no stage changes nothing; otherwise the hero must be
-// stopped, off auto-run and without a waiting parcel, or a warning says why and the popup stays;
-// else the load is picked, the power place entered and the popup closed through the hub, which
-// saves.
+// load opens the one after it; any open load can be pulled again. A row's button calls
+// enter_power(stage); the rest is the shape of every stage list (StageListPop).
 #pragma once
 
 #include <array>
 
-#include "engine/Component.h"
+#include "challenges/StageListPop.h"
 
-namespace zb {
-class Label;
-class SceneObject;
-}  // namespace zb
-
-class TouchManager;
-class UIManager;
-
-class PowerRacePop : public zb::Component {
+class PowerRacePop : public StageListPop {
  public:
   const char* className() const override { return "PowerRacePop"; }
   const zb::FieldList& fields() const override;
@@ -31,13 +18,9 @@ class PowerRacePop : public zb::Component {
   static constexpr int kFirstStage = 2;
   static constexpr int kLastStage = kRows + 1;
 
-  void RefreshInfo();
-  void enter_power(int order);
+  void RefreshInfo() override;
+  void enter_power(int order) { Enter(order); }
 
-  TouchManager* aTouchManager = nullptr;
-  UIManager* aUIManager = nullptr;
-  zb::Label* title_txt = nullptr;
-  zb::SceneObject* scroll_t = nullptr;  // the rows "1".."23"
   // Element i belongs to row i + 1.
   std::array<zb::Label*, kRows> name_txt{};
   std::array<zb::Label*, kRows> zur_earn_txt{};
@@ -45,9 +28,5 @@ class PowerRacePop : public zb::Component {
   std::array<zb::Label*, kRows> zur_record_txt{};
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-
- private:
-  void FindManagers();
+  const Stages& stages() const override;
 };

@@ -160,7 +160,7 @@ void RacePop::Refuse(const char* text) {
 }
 
 void RacePop::enter_race(int order) {
-  if (const char* refusal = ChallengeRefusal(aTouchManager)) return Refuse(refusal);
+  if (RefuseChallenge(aTouchManager, aUIManager)) return;
   if (order < 1 || order > 6) return;
   if (!Open(order)) return Refuse("조건을 충족시켜야 입장가능합니다");
   if (!aUIManager) return;

@@ -1,19 +1,13 @@
-// The "win" panel of a won PvP match: its two buttons, the rubies and the fourfold rubies,
-// wait 2 s after the panel shows.
+// The "win" panel of a won PvP match: its two buttons, the rubies and the fourfold rubies, held
+// back a moment (DelayedButtons).
 #pragma once
 
-#include "engine/Component.h"
+#include "challenges/DelayedButtons.h"
 
-class win : public zb::Component {
+class win : public DelayedButtons {
  public:
   const char* className() const override { return "win"; }
-  const zb::OpList& ops() const override;
-
-  static constexpr double kButtonDelay = 2;
-
-  void show_btn();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  std::vector<ButtonShown> Buttons() const override;
 };

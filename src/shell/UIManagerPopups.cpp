@@ -115,10 +115,9 @@ void UIManager::x_racepop() { CloseAndSave(RacePop); }
 
 void UIManager::pvppop() {
   if (GameVar.PVP_COUNING || !CountChallengeOpening()) return;
-  const char* refusal = ChallengeRefusal(aTouchManager);
-  if (!refusal && GameVar.ZUR_SPEED_LV < 200) refusal = "스피드 Lv.200 이상 필요";
-  if (refusal) {
-    ShowMessage(2, GameVar.Translate(refusal));
+  if (RefuseChallenge(aTouchManager, this)) return;
+  if (GameVar.ZUR_SPEED_LV < 200) {
+    ShowMessage(2, GameVar.Translate("스피드 Lv.200 이상 필요"));
     return;
   }
   OpenPopup(PvpPop);
