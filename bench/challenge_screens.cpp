@@ -7,16 +7,13 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "BenchSession.h"
 #include "SoftwareCanvas.h"
-#include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -27,36 +24,22 @@ constexpr double kTargetMs = 50;
 
 class Game {
  public:
-  Game() : dir_(std::filesystem::temp_directory_path() / ("zb-bench-chal-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    zb::Options options;
-    options.face = zb::Face::Console;
-    options.dataDir = dir_.string();
-    options.seed = 1;
-    options.lang = "kor";
-    session_ = std::make_unique<zb::GameSession>(options);
-    session_->startConsole();
+  Game() {
     GameVar.GAME_FIRST_NOTICE = true;
     GameVar.REMOVE_ADS = true;
-    hub_ = session_->scene().FindObjectOfType<UIManager>(true);
-    canvas_ = std::make_unique<zb::bench::SoftwareCanvas>(session_->scene().assetDir() + "/art");
-  }
-  ~Game() {
-    canvas_.reset();
-    session_.reset();
-    std::filesystem::remove_all(dir_);
+    hub_ = game_.scene().FindObjectOfType<UIManager>(true);
+    canvas_ = std::make_unique<zb::bench::SoftwareCanvas>(game_.scene().assetDir() + "/art");
   }
   UIManager* hub() const { return hub_; }
   // One frame of 1/60 s, drawn.
   void frame() {
-    session_->step(1.0f / 60);
-    session_->scene().buildDrawList(list_);
+    game_.session().step(1.0f / 60);
+    game_.scene().buildDrawList(list_);
     canvas_->draw(list_);
   }
 
  private:
-  std::filesystem::path dir_;
-  std::unique_ptr<zb::GameSession> session_;
+  zb::bench::BenchSession game_{"chal"};
   UIManager* hub_ = nullptr;
   std::unique_ptr<zb::bench::SoftwareCanvas> canvas_;
   zb::DrawList list_;

@@ -1,44 +1,22 @@
 // How fast the console drives the game: answering lines, and playing a second of the game scene.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <memory>
 #include <sstream>
 
-#include <unistd.h>
-
+#include "BenchSession.h"
 #include "app/Console.h"
-#include "app/GameSession.h"
-#include "platform/PrefsStore.h"
-#include "state/GameVar.h"
 
 namespace {
 
 struct ConsoleRig {
-  std::filesystem::path dir;
-  std::unique_ptr<zb::GameSession> session;
+  zb::bench::BenchSession game{"console"};
   std::ostringstream out;
   std::unique_ptr<zb::Console> console;
 
   ConsoleRig() {
-    dir = std::filesystem::temp_directory_path() / ("zb_console_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    GameVar = GameVarRecord{};
-    zb::Options o;
-    o.face = zb::Face::Console;
-    o.dataDir = dir.string();
-    o.seed = 1;
-    o.lang = "kor";
-    session = std::make_unique<zb::GameSession>(o);
-    session->startConsole();
-    console = std::make_unique<zb::Console>(*session, out);
+    console = std::make_unique<zb::Console>(game.session(), out);
     console->runLine("set GameVar.GAME_FIRST_NOTICE true");
-  }
-  ~ConsoleRig() {
-    console.reset();
-    session.reset();
-    zb::Preferences().openMemory();
-    std::filesystem::remove_all(dir);
   }
   void line(const char* text) {
     console->runLine(text);

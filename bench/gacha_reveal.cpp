@@ -6,14 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
-#include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "BenchSession.h"
 #include "SoftwareCanvas.h"
-#include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "progress/GachaBG.h"
 #include "shell/UIManager.h"
@@ -22,18 +18,10 @@
 namespace {
 
 void BM_ElevenDrawRevealFrame(benchmark::State& state) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("zb-bench-gacha-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  zb::Options options;
-  options.face = zb::Face::Console;
-  options.dataDir = dir.string();
-  options.seed = 1;
-  options.lang = "kor";
   {
-    zb::GameSession session(options);
-    session.startConsole();
-    zb::Scene& scene = session.scene();
+    zb::bench::BenchSession game("gacha");
+    zb::GameSession& session = game.session();
+    zb::Scene& scene = game.scene();
     auto* hub = scene.FindObjectOfType<UIManager>(true);
     auto* draw = scene.FindObjectOfType<GachaBG>(true);
     if (!session.lastError().empty() || !hub || !draw) {
@@ -61,7 +49,6 @@ void BM_ElevenDrawRevealFrame(benchmark::State& state) {
       state.counters["commands"] = static_cast<double>(list.commands.size());
     }
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ElevenDrawRevealFrame)->ArgName("shortcuts")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 

@@ -4,14 +4,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include <unistd.h>
-
+#include "BenchSession.h"
 #include "SoftwareCanvas.h"
 #include "ads/AdsManager.h"
-#include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
@@ -20,17 +15,10 @@
 namespace {
 
 void BM_FrameWithVideoOverlay(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zb-bench-ad-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  zb::Options options;
-  options.face = zb::Face::Console;
-  options.dataDir = dir.string();
-  options.seed = 1;
-  options.lang = "kor";
   {
-    zb::GameSession session(options);
-    session.startConsole();
-    zb::Scene& scene = session.scene();
+    zb::bench::BenchSession game("ad");
+    zb::GameSession& session = game.session();
+    zb::Scene& scene = game.scene();
     for (int i = 0; i < 200; ++i) session.step(1.0f / 60);  // both services have loaded
     auto* house = scene.FindObjectOfType<zb::HouseAds>(true);
     auto* ads = scene.FindObjectOfType<AdsManager>(true);
@@ -53,7 +41,6 @@ void BM_FrameWithVideoOverlay(benchmark::State& state) {
       state.counters["commands"] = static_cast<double>(list.commands.size());
     }
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FrameWithVideoOverlay)->ArgName("shortcuts")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -4,14 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include <unistd.h>
-
+#include "BenchSession.h"
 #include "SoftwareCanvas.h"
-#include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "engine/ScrollList.h"
 #include "engine/SceneObject.h"
@@ -24,36 +18,21 @@ namespace {
 // A console session in the game scene with half the parts owned and the list open.
 class OpenList {
  public:
-  OpenList()
-      : dir_(std::filesystem::temp_directory_path() /
-             ("zb-bench-parts-" + std::to_string(::getpid()))) {
-    std::filesystem::create_directories(dir_);
-    options_.face = zb::Face::Console;
-    options_.dataDir = dir_.string();
-    options_.seed = 1;
-    options_.lang = "kor";
-    session_ = std::make_unique<zb::GameSession>(options_);
-    session_->startConsole();
+  OpenList() {
     GameVar.GAME_FIRST_NOTICE = true;
     GameVar.REMOVE_ADS = true;
     GameVar.bupum_index = 16;
     GameVar.ZUR_EXP_LV = 200;
-    hub_ = session_->scene().FindObjectOfType<UIManager>(true);
+    hub_ = game_.scene().FindObjectOfType<UIManager>(true);
     if (hub_) hub_->tekbepop();
-    session_->step(1.0f / 60);
+    game_.session().step(1.0f / 60);
     list_ = hub_ && hub_->TekbePop ? hub_->TekbePop->GetComponent<TekbePop>() : nullptr;
   }
-  ~OpenList() {
-    session_.reset();
-    std::filesystem::remove_all(dir_);
-  }
-  zb::GameSession& session() { return *session_; }
+  zb::GameSession& session() { return game_.session(); }
   TekbePop* list() { return list_; }
 
  private:
-  std::filesystem::path dir_;
-  zb::Options options_;
-  std::unique_ptr<zb::GameSession> session_;
+  zb::bench::BenchSession game_{"parts"};
   UIManager* hub_ = nullptr;
   TekbePop* list_ = nullptr;
 };
