@@ -15,6 +15,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "progress/MissionPop.h"
+#include "progress/ParcelOrder.h"
 #include "progress/UpgradePop.h"
 #include "run/GiftTimer.h"
 #include "run/TouchManager.h"
@@ -34,6 +35,11 @@ constexpr long kRetryGrowthNum = 3, kRetryGrowthDen = 2;
 constexpr long kRetryAfter = 10 * 60 * 60;
 // The frames a visit to a popup may take at most: open, a press, close, each after a tap.
 constexpr long kLongestVisit = 9;
+// A full HP gauge pays for one and a half taps: with a recovery that keeps up with the taps,
+// enough for the hero never to tire.
+constexpr long kGaugeNum = 3, kGaugeDen = 2;
+// HP recovery steps a second.
+constexpr long kRecoveryStepsPerSecond = 50;
 
 struct Line {
   const char* button;  // the gold button's operation
@@ -186,8 +192,44 @@ bool AutoPlayer::closeCover() {
   return false;
 }
 
+std::optional<int> AutoPlayer::nextPartPrice() const {
+  if (GameVar.bupum_index >= GameVarRecord::kPartCount) return std::nullopt;
+  return ParcelOrder::NextLocked() ? 20 : 5;
+}
+
+BigAmount AutoPlayer::tapCostWith(int speedLevels, int parts) const {
+  if (!touch_) return BigAmount(0);
+  // Asked of the ride itself, with the record changed for the question and put back at once.
+  GameVar.ZUR_SPEED_LV += speedLevels;
+  GameVar.bupum_index += parts;
+  BigAmount cost = touch_->GetHP_somo_amount();
+  GameVar.ZUR_SPEED_LV -= speedLevels;
+  GameVar.bupum_index -= parts;
+  return cost;
+}
+
+AutoPlayer::Shortfall AutoPlayer::shortfallAt(const BigAmount& cost) const {
+  Shortfall s;
+  s.gauge = GameVar.total_hp * kGaugeDen < cost * kGaugeNum;
+  // Recovery must keep up with the taps, or the hero rides in short bursts between rests.
+  const double tapsPerSecond = tapsPerFrame_ / Console::kFrameSeconds;
+  s.recovery = GameVar.total_restore * kRecoveryStepsPerSecond <
+               cost * static_cast<long>(std::ceil(tapsPerSecond));
+  return s;
+}
+
+int AutoPlayer::partsWanted() const {
+  // A part on the road, or one the rubies can send for: its HP cost comes with it.
+  if (GameVar.TEKBE_SHOW && !GameVar.TEKBE_EAT) return 1;
+  const auto price = nextPartPrice();
+  return price && GameVar.GEM >= *price ? 1 : 0;
+}
+
 bool AutoPlayer::claim() {
-  if (GameVar.TEKBE_SHOW && !GameVar.TEKBE_EAT && pressIfShown("TouchManager", "GetPart")) return true;
+  // A part whose HP cost would tire the hero waits until the shop has bought the HP for it:
+  // a tired hero earns nothing, not even the gold for that HP.
+  const bool partFits = !shortfallAt(tapCostWith(0, 1)).any();
+  if (partFits && GameVar.TEKBE_SHOW && !GameVar.TEKBE_EAT && pressIfShown("TouchManager", "GetPart")) return true;
   if (fever_ && fever_->notice && fever_->notice->activeInHierarchy() &&
       pressIfShown("GiftTimer", "GoldFeverStart"))
     return true;
@@ -203,7 +245,8 @@ bool AutoPlayer::claim() {
     return true;
   }
   // The next part, sent for with rubies: the plain offer, or the dearer one past its lock.
-  if (!GameVar.TEKBE_SHOW && GameVar.bupum_index < GameVarRecord::kPartCount && GameVar.GEM >= 20 &&
+  const auto partPrice = nextPartPrice();
+  if (partFits && !GameVar.TEKBE_SHOW && partPrice && GameVar.GEM >= *partPrice &&
       pressIfShown("UIManager", "tekbaepop")) {
     if (!pressIfShown("TekbaePop", "Balsong_Nomal") && !pressIfShown("TekbaePop", "Balsong_Pre"))
       pressIfShown("UIManager", "x_tekbaepop");
@@ -220,18 +263,32 @@ bool AutoPlayer::buyUpgrades() {
   if (!pop || !touch) return false;
   const auto& lines = upgradeLines();
   auto open = [&](int i) { return lines[i].goldLimit == 0 || lines[i].level() < lines[i].goldLimit; };
-  // The line the policy buys next; none when it cannot pay for it.
+  // The line the policy buys next; none when it cannot pay for it. Neither policy buys a speed
+  // level that would leave the hero tiring (with the part it is about to take counted in); the
+  // HP lines then come first.
   auto choice = [&]() -> std::optional<int> {
+    const int parts = partsWanted();
+    const Shortfall now = shortfallAt(tapCostWith(0, parts));
+    const bool speedFits = !now.any() && !shortfallAt(tapCostWith(1, parts)).any();
+    auto affordable = [&](int i) { return open(i) && GameVar.COIN >= priceOf(*pop, i); };
+    auto cheaper = [&](std::optional<int> best, int i) {
+      return !best || priceOf(*pop, i) < priceOf(*pop, *best) ? std::optional<int>(i) : best;
+    };
     if (policy_ == BuyPolicy::Speed) {
-      const bool wouldTire = GameVar.current_hp < touch->GetHP_somo_amount();
-      const int line = wouldTire ? 1 : 0;
-      if (!open(line) || GameVar.COIN < priceOf(*pop, line)) return std::nullopt;
+      if (speedFits) return affordable(0) ? std::optional<int>(0) : std::nullopt;
+      // The line that is short, the cheaper one when both are; after the speed level, when
+      // only that level would make one short.
+      const Shortfall after = now.any() ? now : shortfallAt(tapCostWith(1, parts));
+      std::optional<int> line;
+      if (after.gauge) line = cheaper(line, 1);
+      if (after.recovery) line = cheaper(line, 2);
+      if (!line || !affordable(*line)) return std::nullopt;
       return line;
     }
     std::optional<int> best;
     for (int i = 0; i < static_cast<int>(lines.size()); ++i)
-      if (open(i) && (!best || priceOf(*pop, i) < priceOf(*pop, *best))) best = i;
-    if (best && GameVar.COIN < priceOf(*pop, *best)) return std::nullopt;
+      if (open(i) && (i != 0 || speedFits)) best = cheaper(best, i);
+    if (best && !affordable(*best)) return std::nullopt;
     return best;
   };
   // The prices are the popup's, written when it last opened and after each purchase; before
@@ -271,8 +328,9 @@ bool AutoPlayer::tryEnter(const Component* popup, const std::string& kind, int s
   if (lost != lostAt_.end() && frames_ < lost->second.frame + kRetryAfter &&
       GameVar.zur_speed_big_total * kRetryGrowthDen < lost->second.speedTotal * kRetryGrowthNum)
     return false;
-  // Entry asks for a hero standing still: stop pedalling and look again soon.
-  if (touch_ && (!touch_->STOP || touch_->SPRINT_TIME)) {
+  // Entry asks for a hero standing still: stop pedalling and look again soon. A tired hero
+  // stands too, but the challenge's countdown would not give him the rest back.
+  if (GameVar.TIRED_ING || (touch_ && (!touch_->STOP || touch_->SPRINT_TIME))) {
     waitingToStand_ = true;
     return false;
   }

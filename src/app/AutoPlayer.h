@@ -7,16 +7,20 @@
 //   a popup covers the road     close it;
 //   in a challenge              pedal on;
 //   at home, something to take  a parcel on the road, a full fever gauge, a mission's rubies,
-//                               the next part when the rubies are there;
+//                               the next part when the rubies are there and its HP cost fits;
 //   at home, gold to spend      every five seconds: open the upgrade popup and buy by the
 //                               policy while gold lasts;
-//   a challenge opens           stop pedalling until the hero stands, then enter it: the next
-//                               checkpoint stage, the next load, the highest race tier it may
-//                               run. A lost challenge is tried again once the speed total has
+//   a challenge opens           stop pedalling until the hero stands, rested, then enter it:
+//                               the next checkpoint stage, the next load, the highest race tier
+//                               it may run. A lost challenge is tried again once the speed total has
 //                               grown by half since the attempt, or ten game minutes later;
 //   otherwise                   pedal: T taps a second, none while tired.
-// `cheapest` buys the cheapest line it can afford; `speed` buys speed, but HP when HP would
-// not pay for the next tap.
+// `cheapest` buys the cheapest line it can afford; `speed` buys speed, but HP when a tap would
+// tire. A tap tires when a full gauge would not pay for it and a half, or when recovery falls
+// behind T taps a second: the hero then rides in bursts between rests, and once a tap costs more
+// than the whole gauge, rests for good. So neither policy buys a speed level, nor takes a part,
+// that would make a tap tire (a part the rubies are there for counts in as soon as they are);
+// `cheapest` then picks among the other lines, `speed` buys the HP or recovery that is short.
 #pragma once
 
 #include <iosfwd>
@@ -67,6 +71,19 @@ class AutoPlayer {
 
   bool takeResult();
   bool closeCover();
+  // Whether the HP gauge or its recovery falls short of taps costing `cost`.
+  struct Shortfall {
+    bool gauge = false;
+    bool recovery = false;
+    bool any() const { return gauge || recovery; }
+  };
+  Shortfall shortfallAt(const BigAmount& cost) const;
+  // What a tap would cost with `speedLevels` more speed levels and `parts` more parts.
+  BigAmount tapCostWith(int speedLevels, int parts) const;
+  // The rubies the next part's parcel costs; none once every part is owned.
+  std::optional<int> nextPartPrice() const;
+  // 1 while a part waits on the road or the rubies are there to send for one.
+  int partsWanted() const;
   bool claim();
   bool buyUpgrades();
   bool enterChallenge();

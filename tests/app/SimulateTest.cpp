@@ -114,6 +114,23 @@ TEST_F(SimulateRun, TheConsoleReplayingThePlayersLinesReadsTheSameRecord) {
   }
 }
 
+// A player whose every tap costs more HP than the gauge holds tires at each tap, earns nothing
+// and buys nothing more: the table freezes. Both policies must keep winning stages and buying
+// speed through the first game hour.
+TEST_F(SimulateRun, NeitherPolicyStallsInTheFirstHour) {
+  for (const char* policy : {"cheapest", "speed"}) {
+    const auto csv = dir_ / (std::string(policy) + ".csv");
+    Outcome sim = run(std::string("simulate --hours 1 --seed 2 --policy ") + policy + " --csv '" +
+                      csv.string() + "'");
+    ASSERT_EQ(sim.status, 0) << sim.err;
+    const auto rows = lines(slurp(csv));
+    ASSERT_EQ(rows.size(), 61u);
+    const auto at40 = cells(rows[40]), at60 = cells(rows[60]);
+    EXPECT_GE(std::stoi(at60[10]), 9) << policy << ": the checkpoint stage at minute 60";
+    EXPECT_GT(std::stol(at60[4]), std::stol(at40[4]) + 20) << policy << ": speed levels bought in minutes 41-60";
+  }
+}
+
 TEST_F(SimulateRun, ThePlotIsAPictureOfItsSize) {
   const auto png = dir_ / "run.png";
   Outcome sim = run("simulate --hours 0.1 --seed 1 --csv '" + (dir_ / "run.csv").string() + "' --plot '" +
