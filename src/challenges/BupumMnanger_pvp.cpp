@@ -26,10 +26,6 @@ zb::SceneObject* FindBelow(zb::SceneObject* root, std::string_view name) {
   return nullptr;
 }
 
-void Show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 void ShiftOrders(zb::SceneObject& root, int offset) {
   for (const auto& c : root.components())
     if (auto* s = zb::componentCast<zb::Sprite>(c.get())) s->order += offset;
@@ -92,9 +88,9 @@ void BupumMnanger_pvp::SetJangbi() {
   Dress(GameVar.bupum_index_pvp);
 }
 
-void BupumMnanger_pvp::ShowPart(int n) { Show(t ? t->child(std::to_string(n)) : nullptr, true); }
+void BupumMnanger_pvp::ShowPart(int n) { zb::SetShown(t ? t->child(std::to_string(n)) : nullptr, true); }
 
-void BupumMnanger_pvp::Wear(const char* piece, bool on) { Show(FindBelow(pvp_deoki_t, piece), on); }
+void BupumMnanger_pvp::Wear(const char* piece, bool on) { zb::SetShown(FindBelow(pvp_deoki_t, piece), on); }
 
 void BupumMnanger_pvp::Headgear(const char* only) {
   for (const char* h : kHeadgear) Wear(h, std::string_view(h) == only);
@@ -130,8 +126,8 @@ void BupumMnanger_pvp::Dress(int k) {
   if (k > 4) Wear("배낭", true);
   if (k > 5) {
     if (bycicle_sprite) bycicle_sprite->SetSprite("cycle_basic_3");
-    Show(t ? t->child("1") : nullptr, false);
-    Show(t ? t->child("2") : nullptr, false);
+    zb::SetShown(t ? t->child("1") : nullptr, false);
+    zb::SetShown(t ? t->child("2") : nullptr, false);
   }
   if (k > 6) Wheels("tire_1");
   if (k > 7) Headgear("헬멧");
@@ -149,11 +145,11 @@ void BupumMnanger_pvp::Dress(int k) {
   if (k > 23) Headgear("뉴_핼멧");
   if (k > 24) {
     ShowPart(25);
-    Show(rocket_effect_1, true);
+    zb::SetShown(rocket_effect_1, true);
   }
   if (k > 25) {
     ShowPart(26);
-    Show(rocket_effect_2, true);
+    zb::SetShown(rocket_effect_2, true);
   }
   if (k > 26) {
     ShowPart(27);

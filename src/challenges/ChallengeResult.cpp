@@ -15,10 +15,6 @@
 
 namespace {
 
-void Show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 bool IsChallenge(const std::string& place) {
   return place == "speed" || place == "power" || place == "race" || place == "pvp";
 }
@@ -86,7 +82,7 @@ void ChallengeResult::RivalIdle() {
 void ChallengeResult::ShowPanel(const char* which) {
   for (const char* name : {"success", "win", "fail"}) {
     zb::SceneObject* panel = hub_.Result ? hub_.Result->child(name) : nullptr;
-    Show(panel, which && std::string_view(which) == name);
+    zb::SetShown(panel, which && std::string_view(which) == name);
   }
 }
 
@@ -142,7 +138,7 @@ zb::Routine ChallengeResult::Run(std::string re) {
                                     GameVar.Translate("개"));
       waiting_ = Panel::Pvp;
     }
-    Show(hub_.Back_dark, true);
+    zb::SetShown(hub_.Back_dark, true);
     if (touch) touch->WinMan();
     co_await zb::NextFrame();
     co_return;
@@ -157,13 +153,13 @@ zb::Routine ChallengeResult::Run(std::string re) {
   }
   ShowPanel("fail");
   hub_.places().ShowGiveUp(false);
-  Show(hub_.Back_dark, true);
+  zb::SetShown(hub_.Back_dark, true);
   if (touch) touch->SadMan();
   co_await zb::Wait(3);
   if (touch) touch->Sad_Idle();
   hub_.Enter_Madang_Place();
   ShowPanel(nullptr);
-  Show(hub_.Back_dark, false);
+  zb::SetShown(hub_.Back_dark, false);
 }
 
 // --- the panel's buttons
@@ -173,7 +169,7 @@ void ChallengeResult::Leave() {
   if (hub_.aTouchManager) hub_.aTouchManager->Win_Idle();
   hub_.Enter_Madang_Place();
   ShowPanel(nullptr);
-  Show(hub_.Back_dark, false);
+  zb::SetShown(hub_.Back_dark, false);
 }
 
 void ChallengeResult::GetReward(int times) {

@@ -35,12 +35,12 @@ void CheckPointPop::RefreshInfo() {
     const int k = r + 1;
     zb::SceneObject* row = Row(scroll_t, r);
     if (!row) continue;
-    Write(LabelAt(row, "txt (7)"), GameVar.Get_km(BigAmount::parseOr(GameVar.checklimit_distance[k], 0)));
-    Write(LabelAt(row, "txt (9)"), GoldLine(BigAmount::parseOr(GameVar.zur_earn_amount[k], 0) * 2));
-    Write(LabelAt(row, "txt (10)"), ExpLine(GameVar.zur_exp_amount[k] * 4.0));
+    zb::SetLabelText(LabelAt(row, "txt (7)"), GameVar.Get_km(BigAmount::parseOr(GameVar.checklimit_distance[k], 0)));
+    zb::SetLabelText(LabelAt(row, "txt (9)"), GoldLine(BigAmount::parseOr(GameVar.zur_earn_amount[k], 0) * 2));
+    zb::SetLabelText(LabelAt(row, "txt (10)"), ExpLine(GameVar.zur_exp_amount[k] * 4.0));
     WriteCaption(row);
     const float record = GameVar.speed_record[k];
-    Write(LabelAt(row, "record"),
+    zb::SetLabelText(LabelAt(row, "record"),
           record != 0 ? "Record:" + zb::ShortDecimal(record) + GameVar.Translate("초") : std::string());
   }
   Unlock(scroll_t, kRows, GameVar.checklimit_max_index);

@@ -15,14 +15,6 @@
 
 namespace {
 
-void Show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
-void Write(zb::Label* label, const std::string& text) {
-  if (label) label->SetText(text);
-}
-
 zb::Label* ProgressLabel(const UIManager& hub, const std::string& place) {
   if (place == "race") return hub.distance_race_txt;
   if (place == "pvp") return hub.distance_pvp_txt;
@@ -55,41 +47,41 @@ void PlaceSwitch::Enter(const std::string& place, int order) {
   if (place == "race") GameVar.race_sort = order;
   GameVar.place = place;
   hub_.results().NewRun();
-  Show(hub_.madang_obj, false);
+  zb::SetShown(hub_.madang_obj, false);
   if (place == "speed") {
-    Show(hub_.speed_obj, true);
+    zb::SetShown(hub_.speed_obj, true);
   } else if (place == "power") {
-    Show(hub_.power_obj, true);
-    Show(hub_.power_stuff_obj, true);
+    zb::SetShown(hub_.power_obj, true);
+    zb::SetShown(hub_.power_stuff_obj, true);
   } else {
-    Show(hub_.race_obj, true);
+    zb::SetShown(hub_.race_obj, true);
     CallHub("SetRaceBG", place == "race" ? std::to_string(order) : "1");
   }
   YardMusic(hub_, false);
-  Show(CameraOf(place), true);
-  Show(hub_.madang_cam_obj, false);
-  Show(hub_.cy_cup_obj, false);
-  Show(hub_.madang_near_obj, false);
-  Show(hub_.madang_ui_obj, false);
+  zb::SetShown(CameraOf(place), true);
+  zb::SetShown(hub_.madang_cam_obj, false);
+  zb::SetShown(hub_.cy_cup_obj, false);
+  zb::SetShown(hub_.madang_near_obj, false);
+  zb::SetShown(hub_.madang_ui_obj, false);
   zb::SceneObject* hud = place == "race" ? hub_.race_ui_obj : place == "pvp" ? hub_.pvp_ui_obj : hub_.speed_ui_obj;
-  Show(hud, true);
+  zb::SetShown(hud, true);
   ShowGiveUp(false);
   if (place == "race") {
     const auto stages = hub_.racer_stages();
-    for (std::size_t i = 0; i < stages.size(); ++i) Show(stages[i], static_cast<int>(i) + 1 == order);
+    for (std::size_t i = 0; i < stages.size(); ++i) zb::SetShown(stages[i], static_cast<int>(i) + 1 == order);
   }
-  if (place == "pvp") Show(hub_.pvp_char, true);
+  if (place == "pvp") zb::SetShown(hub_.pvp_char, true);
   Setting(place);
-  Show(hub_.Notice, true);
+  zb::SetShown(hub_.Notice, true);
 }
 
 void PlaceSwitch::ShowHome() {
   GameVar.place = "madang";
-  Show(hub_.madang_obj, true);
-  Show(hub_.madang_cam_obj, true);
-  Show(hub_.cy_cup_obj, true);
-  Show(hub_.madang_near_obj, true);
-  Show(hub_.madang_ui_obj, true);
+  zb::SetShown(hub_.madang_obj, true);
+  zb::SetShown(hub_.madang_cam_obj, true);
+  zb::SetShown(hub_.cy_cup_obj, true);
+  zb::SetShown(hub_.madang_near_obj, true);
+  zb::SetShown(hub_.madang_ui_obj, true);
   YardMusic(hub_, true);
 }
 
@@ -99,9 +91,9 @@ void PlaceSwitch::ReturnHome() {
   const std::string left = GameVar.place;
   if (left != "madang") hub_.results().EndRun();
   if (left == "speed") {
-    Show(hub_.speed_obj, false);
-    Show(hub_.speed_cam_obj, false);
-    Show(hub_.speed_ui_obj, false);
+    zb::SetShown(hub_.speed_obj, false);
+    zb::SetShown(hub_.speed_cam_obj, false);
+    zb::SetShown(hub_.speed_ui_obj, false);
     ShowHome();
     GameVar.zur_speed_gage_amount = 0;
     if (hub_.aTouchManager) {
@@ -110,24 +102,24 @@ void PlaceSwitch::ReturnHome() {
     }
     if (GameVar.WIN_SPEED_CHALLENGE) StartSpeedCount();
   } else if (left == "power") {
-    Show(hub_.power_obj, false);
-    Show(hub_.power_cam_obj, false);
-    Show(hub_.power_stuff_obj, false);
-    Show(hub_.speed_ui_obj, false);
+    zb::SetShown(hub_.power_obj, false);
+    zb::SetShown(hub_.power_cam_obj, false);
+    zb::SetShown(hub_.power_stuff_obj, false);
+    zb::SetShown(hub_.speed_ui_obj, false);
     ShowHome();
     if (hub_.aTouchManager) hub_.aTouchManager->CheckIsReward();
   } else if (left == "race") {
-    Show(hub_.race_obj, false);
-    Show(hub_.race_cam_obj, false);
-    for (zb::SceneObject* stage : hub_.racer_stages()) Show(stage, false);
-    Show(hub_.race_ui_obj, false);
+    zb::SetShown(hub_.race_obj, false);
+    zb::SetShown(hub_.race_cam_obj, false);
+    for (zb::SceneObject* stage : hub_.racer_stages()) zb::SetShown(stage, false);
+    zb::SetShown(hub_.race_ui_obj, false);
     ShowHome();
     CallHub("CheckEnding");
   } else if (left == "pvp") {
-    Show(hub_.race_obj, false);
-    Show(hub_.race_cam_obj, false);
-    Show(hub_.pvp_char, false);
-    Show(hub_.pvp_ui_obj, false);
+    zb::SetShown(hub_.race_obj, false);
+    zb::SetShown(hub_.race_cam_obj, false);
+    zb::SetShown(hub_.pvp_char, false);
+    zb::SetShown(hub_.pvp_ui_obj, false);
     ShowHome();
     CallHub("StartPvpCount");
   }
@@ -177,14 +169,14 @@ void PlaceSwitch::Setting(const std::string& place) {
   }
   BigAmount target;
   if (!Target(place, target)) return;
-  Write(ProgressLabel(hub_, place), ProgressText(0, target));
+  zb::SetLabelText(ProgressLabel(hub_, place), ProgressText(0, target));
   if (place == "speed") SetTimeLimit(kSpeedLimit);
   if (place == "power") SetTimeLimit(kPowerLimit);
 }
 
 void PlaceSwitch::SetTimeLimit(float seconds) {
   hub_.time_ = hub_.time_full = seconds;
-  Write(hub_.time_txt, TimeText(seconds));
+  zb::SetLabelText(hub_.time_txt, TimeText(seconds));
   hub_.time_gage_amount = 1;
   if (hub_.time_amount_img) hub_.time_amount_img->SetFill(1);
 }
@@ -211,11 +203,11 @@ void PlaceSwitch::StartTimeLimit() {
 
 void PlaceSwitch::TimeTick() {
   hub_.time_ -= static_cast<float>(kTick);
-  Write(hub_.time_txt, TimeText(hub_.time_));
+  zb::SetLabelText(hub_.time_txt, TimeText(hub_.time_));
   hub_.time_gage_amount = hub_.time_full != 0 ? hub_.time_ / hub_.time_full : 0;
   if (hub_.time_amount_img) hub_.time_amount_img->SetFill(hub_.time_gage_amount);
   if (hub_.time_ > 0) return;
-  Write(hub_.time_txt, "0" + GameVar.Translate("초 "));
+  zb::SetLabelText(hub_.time_txt, "0" + GameVar.Translate("초 "));
   hub_.CancelInvoke("time_somo");
   hub_.SpeedResult("time_out");
 }
@@ -233,7 +225,7 @@ zb::Routine PlaceSwitch::ShowGiveUpLater() {
   if (!GameVar.TOUCH_STOP) ShowGiveUp(true);
 }
 
-void PlaceSwitch::ShowGiveUp(bool on) { Show(GiveUpButton(), on); }
+void PlaceSwitch::ShowGiveUp(bool on) { zb::SetShown(GiveUpButton(), on); }
 
 void PlaceSwitch::GiveUp() {
   if (GameVar.place == "race" || GameVar.place == "pvp") GameVar.ME_GIVEUP = true;
@@ -248,9 +240,9 @@ void PlaceSwitch::Step(const std::string& place) {
   BigAmount target;
   if (!Target(place, target)) return;
   zb::Label* label = ProgressLabel(hub_, place);
-  Write(label, ProgressText(GameVar.zur_distance, target));
+  zb::SetLabelText(label, ProgressText(GameVar.zur_distance, target));
   if (GameVar.zur_distance < target) return;
-  Write(label, ProgressText(target, target));
+  zb::SetLabelText(label, ProgressText(target, target));
   if (place == "speed" || place == "power") {
     if (hub_.time_ > 0) hub_.SpeedResult("success");
     return;

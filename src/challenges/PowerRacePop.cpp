@@ -44,11 +44,11 @@ void PowerRacePop::RefreshInfo() {
   using namespace stagerows;
   for (int i = 0; i < kRows; ++i) {
     const int k = i + 2;
-    Write(name_txt[i], GameVar.Translate(GameVar.name_power[k]));
-    Write(zur_earn_txt[i], GoldLine(BigAmount::parseOr(GameVar.reward_coin_power[k], 0)));
-    Write(zur_exp_txt[i], ExpLine(GameVar.reward_exp_power[k]));
+    zb::SetLabelText(name_txt[i], GameVar.Translate(GameVar.name_power[k]));
+    zb::SetLabelText(zur_earn_txt[i], GoldLine(BigAmount::parseOr(GameVar.reward_coin_power[k], 0)));
+    zb::SetLabelText(zur_exp_txt[i], ExpLine(GameVar.reward_exp_power[k]));
     const float record = GameVar.power_record[k];
-    Write(zur_record_txt[i], record != 0 ? "record:" + zb::ShortDecimal(record) : std::string());
+    zb::SetLabelText(zur_record_txt[i], record != 0 ? "record:" + zb::ShortDecimal(record) : std::string());
     WriteCaption(Row(scroll_t, i + 1));
   }
   Unlock(scroll_t, kRows, GameVar.power_index);

@@ -35,10 +35,6 @@ const Dressing* DressingOf(int order) {
   }
 }
 
-void Show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 void DressStrip(zb::SceneObject* strip, const std::string& collection, const char* sprite) {
   if (!strip) return;
   auto each = [strip](auto&& f) {
@@ -60,11 +56,11 @@ bool DressRaceTrack(const RaceTrack& track, const std::array<std::string, 3>& co
     if (t->collection >= static_cast<int>(collections.size()) ||
         (t->collection >= 0 && collections[t->collection].empty()))
       return false;
-  Show(track.sky, d->sky);
-  Show(track.universe, d->universe);
-  Show(track.bg_1, d->middle);
-  Show(track.bg, true);
-  Show(track.bg_2, true);
+  zb::SetShown(track.sky, d->sky);
+  zb::SetShown(track.universe, d->universe);
+  zb::SetShown(track.bg_1, d->middle);
+  zb::SetShown(track.bg, true);
+  zb::SetShown(track.bg_2, true);
   const std::pair<zb::SceneObject*, const Tiles*> strips[] = {
       {track.bg, &d->bg}, {track.bg_1, &d->bg_1}, {track.bg_2, &d->bg_2}};
   for (const auto& [strip, tiles] : strips)

@@ -36,14 +36,6 @@ int BestPlace(int tier) {
 
 bool Won(int tier) { return BestPlace(tier) < 2; }
 
-void Show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
-void Write(zb::Label* label, const std::string& text) {
-  if (label) label->text = text;
-}
-
 }  // namespace
 
 const zb::FieldList& RacePop::fields() const {
@@ -120,23 +112,23 @@ void RacePop::Awake() {
 }
 
 void RacePop::OnEnable() {
-  Write(title_txt, GameVar.Translate("전차왕 대회"));
+  zb::SetLabelText(title_txt, GameVar.Translate("전차왕 대회"));
   for (int n = 1; n <= 6; ++n) {
-    Write(tier(n).con_txt, GameVar.Translate(kConditions[n - 1]));
-    Write(tier(n).title_txt, GameVar.Translate(kTitles[n - 1]));
+    zb::SetLabelText(tier(n).con_txt, GameVar.Translate(kConditions[n - 1]));
+    zb::SetLabelText(tier(n).title_txt, GameVar.Translate(kTitles[n - 1]));
   }
   refreshinfo();
 }
 
 void RacePop::ShowOpen(int n) {
   const Tier t = tier(n);
-  Show(t.title, true);
+  zb::SetShown(t.title, true);
   if (zb::SceneObject* row = t.title ? t.title->parent() : nullptr)
     if (auto* image = row->GetComponent<zb::Image>()) image->color = color_white;
-  Show(t.con, false);
-  Show(t.lock, false);
+  zb::SetShown(t.con, false);
+  zb::SetShown(t.lock, false);
   const int best = BestPlace(n);
-  Write(t.rank, best == 100 ? "--" : "-" + std::to_string(best) + GameVar.Translate("등") + "-");
+  zb::SetLabelText(t.rank, best == 100 ? "--" : "-" + std::to_string(best) + GameVar.Translate("등") + "-");
 }
 
 void RacePop::refreshinfo() {
@@ -147,11 +139,11 @@ void RacePop::refreshinfo() {
   const int next = j + 1;
   if (Open(next)) {
     ShowOpen(next);
-    if (next < 6) Show(tier(next + 1).con, true);
+    if (next < 6) zb::SetShown(tier(next + 1).con, true);
   } else {
-    Show(tier(next).title, false);
-    Show(tier(next).con, true);
-    Show(tier(next).lock, true);
+    zb::SetShown(tier(next).title, false);
+    zb::SetShown(tier(next).con, true);
+    zb::SetShown(tier(next).lock, true);
   }
 }
 

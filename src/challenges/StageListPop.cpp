@@ -26,7 +26,7 @@ void StageListPop::FindManagers() {
 void StageListPop::Awake() { FindManagers(); }
 
 void StageListPop::OnEnable() {
-  stagerows::Write(title_txt, GameVar.Translate(stages().titleKey));
+  zb::SetLabelText(title_txt, GameVar.Translate(stages().titleKey));
   RefreshInfo();
 }
 

@@ -17,11 +17,9 @@ zb::Label* LabelAt(zb::SceneObject* row, std::string_view path) {
   return o ? o->GetComponent<zb::Label>() : nullptr;
 }
 
-void Write(zb::Label* label, std::string text) {
-  if (label) label->SetText(std::move(text));
+void WriteCaption(zb::SceneObject* row) {
+  zb::SetLabelText(LabelAt(row, "enter_b (4)/txt"), GameVar.Translate("도전"));
 }
-
-void WriteCaption(zb::SceneObject* row) { Write(LabelAt(row, "enter_b (4)/txt"), GameVar.Translate("도전")); }
 
 void Unlock(zb::SceneObject* content, int rows, int open) {
   for (int r = 1; r <= rows; ++r)

@@ -19,7 +19,6 @@ namespace stagerows {
 zb::SceneObject* Row(zb::SceneObject* content, int r);
 // The label at `path` under the row; nullptr when there is none.
 zb::Label* LabelAt(zb::SceneObject* row, std::string_view path);
-void Write(zb::Label* label, std::string text);
 // The button's caption "도전" in the current language.
 void WriteCaption(zb::SceneObject* row);
 // Rows 1 .. `open` without their cover, the rest of 1 .. `rows` with it.

@@ -72,6 +72,15 @@ bool SceneBuilder::fail(const Context& ctx, const std::string& pointer, const st
   return false;
 }
 
+SceneObject* SceneBuilder::keepOrDiscard(SceneObject* o, std::string* error) {
+  std::vector<SceneObject*> built;
+  if (o) built.push_back(o);
+  if (o && resolvePending()) return o;
+  discard(built);
+  if (error) *error = error_;
+  return nullptr;
+}
+
 void SceneBuilder::discard(std::vector<SceneObject*>& built) {
   for (SceneObject* o : built) scene_.destroyNow(*o);
   built.clear();
@@ -127,15 +136,7 @@ SceneObject* SceneBuilder::buildPrefab(std::string_view prefab, SceneObject* par
     return nullptr;
   }
   Context ctx{scene_.prefabs().fileOf(prefab), {std::string(prefab)}};
-  SceneObject* o = build(*desc, parent, ctx, "");
-  std::vector<SceneObject*> built;
-  if (o) built.push_back(o);
-  if (!o || !resolvePending()) {
-    discard(built);
-    if (error) *error = error_;
-    return nullptr;
-  }
-  return o;
+  return keepOrDiscard(build(*desc, parent, ctx, ""), error);
 }
 
 SceneObject* SceneBuilder::buildObject(const json& object, SceneObject* parent,
@@ -144,15 +145,7 @@ SceneObject* SceneBuilder::buildObject(const json& object, SceneObject* parent,
   error_.clear();
   pending_.clear();
   Context ctx{file, {}};
-  SceneObject* o = build(object, parent, ctx, "");
-  std::vector<SceneObject*> built;
-  if (o) built.push_back(o);
-  if (!o || !resolvePending()) {
-    discard(built);
-    if (error) *error = error_;
-    return nullptr;
-  }
-  return o;
+  return keepOrDiscard(build(object, parent, ctx, ""), error);
 }
 
 SceneObject* SceneBuilder::build(const json& desc, SceneObject* parent, Context& ctx,

@@ -73,6 +73,8 @@ class SceneBuilder {
   bool resolvePending();
   bool fail(const Context& ctx, const std::string& pointer, const std::string& what);
   void discard(std::vector<SceneObject*>& built);
+  // One object just built, kept once its references resolve; else removed, *error set.
+  SceneObject* keepOrDiscard(SceneObject* o, std::string* error);
 
   Scene& scene_;
   std::vector<PendingRef> pending_;

@@ -9,18 +9,7 @@
 namespace zb {
 
 namespace {
-Rect worldBounds(const Collider& c) {
-  const Rect r = c.localRect();
-  const Affine2 m = c.transform().localToWorld();
-  const Vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}), m.apply({r.x, r.y + r.h}),
-                           m.apply({r.x + r.w, r.y + r.h})};
-  float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
-  for (Vec2 p : corners) {
-    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
-    y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
-  }
-  return {x0, y0, x1 - x0, y1 - y0};
-}
+Rect worldBounds(const Collider& c) { return boundsOf(c.transform().localToWorld(), c.localRect()); }
 
 bool overlap(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;

@@ -27,10 +27,6 @@ constexpr int kWinsUpTo = 90;  // a draw of 1 to 100 wins up to here
 
 std::string tr(const char* key) { return GameVar.Translate(key); }
 
-void show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 }  // namespace
 
 const std::array<std::string, Env::kLotteryCodes + 1>& Env::CouponTable() {
@@ -124,8 +120,8 @@ void Env::WriteCaptions() {
 }
 
 void Env::DrawSoundMarks() {
-  show(gameObject().Find("check_1"), GameVar.EFFECT_SOUND);
-  show(gameObject().Find("check_2"), !GameVar.EFFECT_SOUND);
+  zb::SetShown(gameObject().Find("check_1"), GameVar.EFFECT_SOUND);
+  zb::SetShown(gameObject().Find("check_2"), !GameVar.EFFECT_SOUND);
 }
 
 zb::Label* Env::LotteryCaption() const {
@@ -134,9 +130,9 @@ zb::Label* Env::LotteryCaption() const {
 }
 
 void Env::ShowLottery(const std::string& caption, bool icon) {
-  show(cupon_obj, true);
+  zb::SetShown(cupon_obj, true);
   if (zb::Label* label = LotteryCaption()) label->text = caption;
-  show(cupon_obj ? cupon_obj->Find("img") : nullptr, icon);
+  zb::SetShown(cupon_obj ? cupon_obj->Find("img") : nullptr, icon);
 }
 
 void Env::Say(int kind, const std::string& text) {
@@ -167,8 +163,8 @@ void Env::Get_Cupon_btn() {
     Say(2, tr("남아있는 시간을 기다리세요"));
   } else if (aAdsManager) {
     // Hidden while the video plays; back as it was when the video pays nothing.
-    aAdsManager->RequestRewardedVideo(kLotteryReward, [this] { show(cupon_obj, false); },
-                                      [this] { show(cupon_obj, true); });
+    aAdsManager->RequestRewardedVideo(kLotteryReward, [this] { zb::SetShown(cupon_obj, false); },
+                                      [this] { zb::SetShown(cupon_obj, true); });
   } else {
     Say(2, tr("로딩중입니다"));
   }

@@ -24,10 +24,6 @@ constexpr float kShakeSeconds = 1.5f;
 constexpr float kEndButtonDelay = 0.2f;
 constexpr float kElevenStep = 0.1f;
 
-void Show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 zb::SceneObject* ChildOf(zb::SceneObject* o, const std::string& path) {
   return o ? o->Find(path) : nullptr;
 }
@@ -116,25 +112,25 @@ void GachaBG::FindManagers() {
 // ---------------------------------------------------------------- panels
 
 void GachaBG::ShowOnly(zb::SceneObject* panel) {
-  for (zb::SceneObject* p : {bg_1_obj, bg_2_obj, bg_3_obj}) Show(p, p == panel);
+  for (zb::SceneObject* p : {bg_1_obj, bg_2_obj, bg_3_obj}) zb::SetShown(p, p == panel);
 }
 
 void GachaBG::ShowChoice() {
-  Show(gacha_end_btn, false);
+  zb::SetShown(gacha_end_btn, false);
   ShowOnly(bg_1_obj);
-  Show(gacha_x, true);
+  zb::SetShown(gacha_x, true);
 }
 
 void GachaBG::ResetOne() {
-  Show(ChildOf(item_t, "item"), false);
-  Show(ChildOf(item_t, "obj_?"), true);
+  zb::SetShown(ChildOf(item_t, "item"), false);
+  zb::SetShown(ChildOf(item_t, "obj_?"), true);
 }
 
 void GachaBG::ResetEleven() {
   for (int i = 1; i <= kEleven; ++i) {
     zb::SceneObject* slot = ChildOf(item_3_t, std::to_string(i));
-    Show(ChildOf(slot, "obj_?"), true);
-    Show(ChildOf(slot, "img"), false);
+    zb::SetShown(ChildOf(slot, "obj_?"), true);
+    zb::SetShown(ChildOf(slot, "img"), false);
   }
 }
 
@@ -146,8 +142,8 @@ void GachaBG::gacha_1_2_ok() {
 
 void GachaBG::gacha_2_2_ok() {
   PlaySound("button");
-  Show(gacha_end_btn, false);
-  Show(gacha_end_btn_1, false);
+  zb::SetShown(gacha_end_btn, false);
+  zb::SetShown(gacha_end_btn_1, false);
   ShowChoice();
   ResetEleven();
 }
@@ -194,7 +190,7 @@ void GachaBG::gacha_1() {
 void GachaBG::gacha_1_logic() {
   Settle(1);
   if (revealing_) return;
-  Show(gacha_x, false);
+  zb::SetShown(gacha_x, false);
   ShowOnly(bg_2_obj);
   StartCoroutine(RevealOne());
 }
@@ -202,7 +198,7 @@ void GachaBG::gacha_1_logic() {
 void GachaBG::gacha_2() {
   if (revealing_ || !Pay(gacha_1_gem)) return;
   Settle(1);
-  Show(gacha_x, false);
+  zb::SetShown(gacha_x, false);
   ShowOnly(bg_2_obj);
   StartCoroutine(RevealOne());
 }
@@ -211,14 +207,14 @@ void GachaBG::gacha_1_2_re() {
   if (revealing_ || !Pay(gacha_1_gem)) return;
   Settle(1);
   ResetOne();
-  Show(gacha_end_btn, false);
+  zb::SetShown(gacha_end_btn, false);
   StartCoroutine(RevealOne());
 }
 
 void GachaBG::gacha_3() {
   if (revealing_ || !Pay(gacha_2_gem)) return;
   Settle(kEleven);
-  Show(gacha_x, false);
+  zb::SetShown(gacha_x, false);
   ShowOnly(bg_3_obj);
   StartCoroutine(RevealEleven());
 }
@@ -227,7 +223,7 @@ void GachaBG::gacha_2_2_re() {
   if (revealing_ || !Pay(gacha_2_gem)) return;
   Settle(kEleven);
   ResetEleven();
-  Show(gacha_end_btn_1, false);
+  zb::SetShown(gacha_end_btn_1, false);
   StartCoroutine(RevealEleven());
 }
 
@@ -249,15 +245,15 @@ zb::Routine GachaBG::RevealOne() {
   co_await zb::Wait(kShakeSeconds);
   Shake(false);
   PlaySound("gang_up");
-  Show(ChildOf(item_t, "obj_?"), false);
+  zb::SetShown(ChildOf(item_t, "obj_?"), false);
   zb::SceneObject* item = ChildOf(item_t, "item");
   if (auto* sprite = item ? item->GetComponent<zb::Sprite>() : nullptr) {
     sprite->collection = ItemSprite;
     sprite->sprite = "item_" + std::to_string(kind) + "_sprite";
   }
-  Show(item, true);
+  zb::SetShown(item, true);
   co_await zb::Wait(kEndButtonDelay);
-  Show(gacha_end_btn, true);
+  zb::SetShown(gacha_end_btn, true);
   revealing_ = false;
 }
 
@@ -271,16 +267,16 @@ zb::Routine GachaBG::RevealEleven() {
   for (int i = 1; i <= kEleven; ++i) {
     if (i > 1) co_await zb::Wait(kElevenStep);
     zb::SceneObject* slot = ChildOf(item_3_t, std::to_string(i));
-    Show(ChildOf(slot, "obj_?"), false);
+    zb::SetShown(ChildOf(slot, "obj_?"), false);
     zb::SceneObject* img = ChildOf(slot, "img");
-    Show(img, true);
+    zb::SetShown(img, true);
     if (auto* sprite = img ? img->GetComponent<zb::Sprite>() : nullptr) {
       sprite->collection = ItemSprite;
       sprite->sprite = "item_" + std::to_string(kinds[i - 1]) + "_sprite";
     }
     PlaySound("gacha");
   }
-  Show(gacha_end_btn_1, true);
+  zb::SetShown(gacha_end_btn_1, true);
   revealing_ = false;
 }
 

@@ -21,10 +21,6 @@ int lastStage() { return static_cast<int>(GameVar.checklimit_distance.size()) - 
 
 bool stageOnTable(int i) { return i >= 0 && i <= lastStage(); }
 
-void write(zb::Label* label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
 }  // namespace
 
 const zb::FieldList& InfoPop::fields() const {
@@ -61,7 +57,7 @@ void InfoPop::OnEnable() {
   // The HUD caption's line break fits a button; the wide ribbon takes it on one line.
   std::string title = GameVar.Translate("내정보");
   std::replace(title.begin(), title.end(), '\n', ' ');
-  write(title_txt, title);
+  zb::SetLabelText(title_txt, title);
   Refresh();
 }
 
@@ -86,16 +82,16 @@ void InfoPop::Refresh() {
     if (!info.empty()) info += "\n";
     info += g.Translate(caption) + ": " + value;
   }
-  write(info_txt, info);
-  write(checkpoint_text_txt, g.Translate("현재 체크포인트"));
-  write(wanju_text_txt, g.Translate("완주보상"));
+  zb::SetLabelText(info_txt, info);
+  zb::SetLabelText(checkpoint_text_txt, g.Translate("현재 체크포인트"));
+  zb::SetLabelText(wanju_text_txt, g.Translate("완주보상"));
 
   const int i = g.checklimit_index;
   BigAmount lap, coin;
   const bool onTable = stageOnTable(i);
-  write(checkpoint_txt, onTable && BigAmount::tryParse(g.checklimit_distance[i], lap) ? g.Get_km(lap) : "");
-  write(reward_exp_txt, onTable ? zb::GroupedDigits(g.zur_exp_amount[i]) : "");
-  write(reward_coin_txt,
+  zb::SetLabelText(checkpoint_txt, onTable && BigAmount::tryParse(g.checklimit_distance[i], lap) ? g.Get_km(lap) : "");
+  zb::SetLabelText(reward_exp_txt, onTable ? zb::GroupedDigits(g.zur_exp_amount[i]) : "");
+  zb::SetLabelText(reward_coin_txt,
         onTable && BigAmount::tryParse(g.zur_earn_amount[i], coin) ? g.GetGoldText(coin) : "");
 }
 

@@ -17,14 +17,6 @@ namespace {
 
 std::string tr(const std::string& text) { return GameVar.Translate(text); }
 
-void write(zb::Label* label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
-void show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 }  // namespace
 
 const zb::FieldList& TekbaePop::fields() const {
@@ -72,26 +64,26 @@ void TekbaePop::FindManagers() {
 
 void TekbaePop::Refresh() {
   const GameVarRecord& g = GameVar;
-  write(title_txt, tr("택배발송"));
+  zb::SetLabelText(title_txt, tr("택배발송"));
   if (g.bupum_index >= GameVarRecord::kPartCount) {
-    write(tek_num_txt, "");
-    write(tek_condition_txt, tr("모든 파츠를 장착했습니다"));
-    show(normal_offer, false);
-    show(premium_offer, false);
+    zb::SetLabelText(tek_num_txt, "");
+    zb::SetLabelText(tek_condition_txt, tr("모든 파츠를 장착했습니다"));
+    zb::SetShown(normal_offer, false);
+    zb::SetShown(premium_offer, false);
     return;
   }
-  write(tek_num_txt, std::to_string(g.bupum_index + 1) + tr("번"));
+  zb::SetLabelText(tek_num_txt, std::to_string(g.bupum_index + 1) + tr("번"));
   // The lock in front of the next part, as the parts list shows it.
   const bool locked = ParcelOrder::NextLocked();
-  show(premium_offer, locked);
-  show(normal_offer, !locked);
+  zb::SetShown(premium_offer, locked);
+  zb::SetShown(normal_offer, !locked);
   if (locked) {
-    write(tek_condition_txt, tr("조건: Lv.") +
+    zb::SetLabelText(tek_condition_txt, tr("조건: Lv.") +
                                  std::to_string(g.bupum_condition[g.bupum_index]) + tr(" 이상"));
-    write(tek_pre_price_txt, "X" + std::to_string(tek_pre_price));
+    zb::SetLabelText(tek_pre_price_txt, "X" + std::to_string(tek_pre_price));
   } else {
-    write(tek_condition_txt, "");
-    write(tek_normal_price_txt, "X" + std::to_string(tek_normal_price));
+    zb::SetLabelText(tek_condition_txt, "");
+    zb::SetLabelText(tek_normal_price_txt, "X" + std::to_string(tek_normal_price));
   }
 }
 

@@ -27,17 +27,9 @@ const zb::Color kOwned{1, 1, 1, 1};
 
 std::string tr(const std::string& text) { return GameVar.Translate(text); }
 
-void show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 zb::Label* labelAt(zb::SceneObject* row, const char* path) {
   zb::SceneObject* o = row ? row->Find(path) : nullptr;
   return o ? o->GetComponent<zb::Label>() : nullptr;
-}
-
-void write(zb::Label* label, std::string text) {
-  if (label) label->SetText(std::move(text));
 }
 
 bool owned(int part) { return part >= 1 && part <= GameVar.bupum_index; }
@@ -103,8 +95,8 @@ void TekbePop::Awake() { FindManagers(); }
 
 void TekbePop::OnEnable() {
   FindManagers();
-  write(title_txt, tr("파츠"));
-  write(exp_txt, tr(zb::overdriveNotice(GameVar.POKJU_LIMIT, GameVar.POKJU_BESU)));
+  zb::SetLabelText(title_txt, tr("파츠"));
+  zb::SetLabelText(exp_txt, tr(zb::overdriveNotice(GameVar.POKJU_LIMIT, GameVar.POKJU_BESU)));
   RefreshInfo();
   CheckPokju();
 }
@@ -130,31 +122,31 @@ void TekbePop::RefreshInfo() {
     zb::SceneObject* cover = row ? row->child("limit") : nullptr;
     zb::SceneObject* unlock = cover ? cover->child("enter_k") : nullptr;
     if (g.ZUR_EXP_LV >= g.bupum_condition[i]) {
-      show(cover, false);
+      zb::SetShown(cover, false);
       g.limit_force_unlock[i] = true;  // for good, even if the level were lowered
     } else if (g.limit_force_unlock[i] || owned(i + 1)) {
-      show(cover, false);  // an owned part is never shown locked, however it was sent
+      zb::SetShown(cover, false);  // an owned part is never shown locked, however it was sent
     } else {
-      show(cover, true);
-      write(labelAt(cover, "enter_k/price"), "X" + std::to_string(force_unlock_price[i]));
+      zb::SetShown(cover, true);
+      zb::SetLabelText(labelAt(cover, "enter_k/price"), "X" + std::to_string(force_unlock_price[i]));
       // Locks are lifted in order: only the first locked row offers it.
-      show(unlock, !FIRST_LIMIT);
+      zb::SetShown(unlock, !FIRST_LIMIT);
       FIRST_LIMIT = true;
     }
   }
   for (int j = 1; j <= lastLock; ++j)
-    write(lock_con_txt[j - 1],
+    zb::SetLabelText(lock_con_txt[j - 1],
           tr("경험치 Lv.") + std::to_string(g.bupum_condition[j]) + tr("이상 잠금해제"));
   for (int r = 1; r <= kParts; ++r) {
     zb::SceneObject* row = Row(r);
     if (!row) continue;
-    write(labelAt(row, "enter_gang/price"), "X" + std::to_string(GangwhaPrice(r)));
-    write(labelAt(row, "enter_b/price"), "X" + std::to_string(SendPrice(r - 1)));
+    zb::SetLabelText(labelAt(row, "enter_gang/price"), "X" + std::to_string(GangwhaPrice(r)));
+    zb::SetLabelText(labelAt(row, "enter_b/price"), "X" + std::to_string(SendPrice(r - 1)));
     if (!owned(r)) continue;
     zb::SceneObject* img = row->Find("kan/img");
     if (auto* picture = img ? img->GetComponent<zb::Sprite>() : nullptr) picture->color = kOwned;
-    show(row->child("enter_gang"), true);
-    show(row->child("enter_b"), false);
+    zb::SetShown(row->child("enter_gang"), true);
+    zb::SetShown(row->child("enter_b"), false);
   }
   SetBesu();
 }
@@ -166,17 +158,17 @@ void TekbePop::SetBesu() {
     if (!row) continue;
     const float multiplier = static_cast<float>(g.bupum_besu[r]) / 10.0f;
     if (owned(r)) {
-      write(labelAt(row, "kan/lv"), "Lv." + std::to_string(g.bupum_level[r]));
+      zb::SetLabelText(labelAt(row, "kan/lv"), "Lv." + std::to_string(g.bupum_level[r]));
       if (overdriven(r)) {
-        write(labelAt(row, "besu"), tr(" 스피드 X") +
+        zb::SetLabelText(labelAt(row, "besu"), tr(" 스피드 X") +
                                         zb::ShortDecimal(multiplier * g.POKJU_BESU) + tr("배"));
-        write(labelAt(row, "exp"), tr("폭주완료"));
-        show(row->child("enter_gang"), false);
+        zb::SetLabelText(labelAt(row, "exp"), tr("폭주완료"));
+        zb::SetShown(row->child("enter_gang"), false);
         continue;
       }
     }
-    write(labelAt(row, "besu"), tr("스피드 X") + zb::ShortDecimal(multiplier) + tr("배"));
-    write(labelAt(row, "exp"), tr("강화시 ") + zb::ShortDecimal(g.GetBesu(g.bupum_level[r]) * 0.1f) +
+    zb::SetLabelText(labelAt(row, "besu"), tr("스피드 X") + zb::ShortDecimal(multiplier) + tr("배"));
+    zb::SetLabelText(labelAt(row, "exp"), tr("강화시 ") + zb::ShortDecimal(g.GetBesu(g.bupum_level[r]) * 0.1f) +
                                    tr("배씩 증가"));
   }
 }

@@ -83,10 +83,6 @@ std::string d3(float x) {
   return decimal(std::nearbyint(static_cast<double>(x) * 1000.0) / 1000.0);
 }
 
-void write(zb::Label* label, std::string text) {
-  if (label) label->SetText(std::move(text));
-}
-
 std::string tr(const char* text) { return GameVar.Translate(text); }
 
 }  // namespace
@@ -170,7 +166,7 @@ const zb::OpList& UpgradePop::ops() const {
 void UpgradePop::Awake() { FindManagers(); }
 
 void UpgradePop::OnEnable() {
-  write(title_txt, tr("강화하기"));
+  zb::SetLabelText(title_txt, tr("강화하기"));
   refreshinfo();
 }
 
@@ -318,24 +314,24 @@ void UpgradePop::button_3_gem_up() { HoldUp("button_3_gem"); }
 
 void UpgradePop::refreshinfo() {
   const GameVarRecord& g = GameVar;
-  write(explain_text_txt, tr("'루비'로 강화하면, 3레벨씩 올라갑니다"));
-  write(lv_1_txt, tr("스피드") + " Lv." + g.ZUR_SPEED_LV.toString());
-  write(lv_1_1_txt, "+" + d3(speed_upgrade_pyosi()) + tr("증가") + "\n" + tr("거리") + ":" +
+  zb::SetLabelText(explain_text_txt, tr("'루비'로 강화하면, 3레벨씩 올라갑니다"));
+  zb::SetLabelText(lv_1_txt, tr("스피드") + " Lv." + g.ZUR_SPEED_LV.toString());
+  zb::SetLabelText(lv_1_1_txt, "+" + d3(speed_upgrade_pyosi()) + tr("증가") + "\n" + tr("거리") + ":" +
                         d3(g.base_speed) + "m" + "\n" + tr("발스피드") + ": " +
                         d3(g.run_ani_speed(4)));
-  write(lv_2_txt, tr("체력") + " Lv." + g.ZUR_HP_LV.toString());
-  write(lv_2_2_txt, "+" + hp_upgrade().toString() + tr("증가") + "\n" + g.base_hp.toString());
-  write(lv_3_txt, tr("회복력") + " Lv." + g.ZUR_RESTORE_LV.toString());
-  write(lv_3_3_txt,
+  zb::SetLabelText(lv_2_txt, tr("체력") + " Lv." + g.ZUR_HP_LV.toString());
+  zb::SetLabelText(lv_2_2_txt, "+" + hp_upgrade().toString() + tr("증가") + "\n" + g.base_hp.toString());
+  zb::SetLabelText(lv_3_txt, tr("회복력") + " Lv." + g.ZUR_RESTORE_LV.toString());
+  zb::SetLabelText(lv_3_3_txt,
         "+" + restore_upgrade().toString() + tr("증가") + "\n" + g.base_restore.toString());
-  write(lv_4_txt, tr("스프린트 지속시간") + " Lv." + g.ZUR_SPRINT_TIME_LV.toString());
-  write(lv_4_4_txt, decimal(g.get_sprint_time()) + tr("초"));
-  write(lv_5_txt, tr("스프린트 확률") + " Lv." + g.ZUR_SPRINT_RATE_LV.toString());
-  write(lv_5_5_txt, decimal((g.ZUR_SPRINT_RATE_LV + 10).toFloat() / 10.0f) + "%");
+  zb::SetLabelText(lv_4_txt, tr("스프린트 지속시간") + " Lv." + g.ZUR_SPRINT_TIME_LV.toString());
+  zb::SetLabelText(lv_4_4_txt, decimal(g.get_sprint_time()) + tr("초"));
+  zb::SetLabelText(lv_5_txt, tr("스프린트 확률") + " Lv." + g.ZUR_SPRINT_RATE_LV.toString());
+  zb::SetLabelText(lv_5_5_txt, decimal((g.ZUR_SPRINT_RATE_LV + 10).toFloat() / 10.0f) + "%");
   for (int line = 1; line <= 5; ++line) {
     const Line& l = lineOf(line);
     this->*l.price = g.*l.memory + l.step();
-    write(this->*l.priceTxt, g.GetGoldText(this->*l.price));
+    zb::SetLabelText(this->*l.priceTxt, g.GetGoldText(this->*l.price));
   }
   priced_ = true;
 }

@@ -25,12 +25,6 @@ const zb::FieldList& ReadyText::fields() const {
   return list;
 }
 
-namespace {
-void show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
-
 void ReadyText::Awake() {
   scene().FindByTag(aTouchManager, "touch_manager");
   scene().FindByTag(aUIManager, "ui_manager");
@@ -50,7 +44,7 @@ zb::Routine ReadyText::Countdown() {
   GameVar.TOUCH_STOP = true;
   co_await zb::Wait(1);
 
-  show(ready_t, true);
+  zb::SetShown(ready_t, true);
   if (aTouchManager) aTouchManager->ReadyMan();
   if (place == "race") {
     if (aGameManager) aGameManager->RacerReady();
@@ -59,9 +53,9 @@ zb::Routine ReadyText::Countdown() {
   }
   co_await zb::Wait(2);
 
-  show(ready_t, false);
+  zb::SetShown(ready_t, false);
   SoundManager::Play(scene(), "gun");
-  show(Go, true);
+  zb::SetShown(Go, true);
   GameVar.TOUCH_STOP = false;
   if (aTouchManager) aTouchManager->GoMan();
   // The places' start operations belong to the challenges; reach them by name.
@@ -74,7 +68,7 @@ zb::Routine ReadyText::Countdown() {
   }
   co_await zb::Wait(0.3);
 
-  show(Go, false);
+  zb::SetShown(Go, false);
   if (aUIManager) scene().SendMessage(&aUIManager->gameObject(), "Show_giveup_btn");
   gameObject().SetActive(false);
 }

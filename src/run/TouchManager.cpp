@@ -312,28 +312,28 @@ void TouchManager::ShowSpeedEffects() {
   const std::string& place = GameVar.place;
   const BigAmount& total = GameVar.zur_speed_big_total;
   if (isChallengePlace(place)) {
-    if (total >= 25 && hidden(Pababak)) show(Pababak, true);
-    if (total >= 1000 && hidden(Dust_Me)) show(Dust_Me, true);
+    if (total >= 25 && hidden(Pababak)) zb::SetShown(Pababak, true);
+    if (total >= 1000 && hidden(Dust_Me)) zb::SetShown(Dust_Me, true);
   }
-  if (place == "power" && GameVar.get_Gamso_Amount_Power() > 0 && hidden(Dust)) show(Dust, true);
+  if (place == "power" && GameVar.get_Gamso_Amount_Power() > 0 && hidden(Dust)) zb::SetShown(Dust, true);
   if (total >= 100000) {
     if (hidden(ChoSpeed)) {
-      show(ChoSpeed, true);
+      zb::SetShown(ChoSpeed, true);
       PlaySound("cho_speed");
     }
-    if (hidden(Rocket) && GameVar.bupum_index > 24) show(Rocket, true);
+    if (hidden(Rocket) && GameVar.bupum_index > 24) zb::SetShown(Rocket, true);
   }
 }
 
 void TouchManager::HideSpeedEffects() {
   const std::string& place = GameVar.place;
   if (isChallengePlace(place)) {
-    show(Pababak, false);
-    show(Dust_Me, false);
+    zb::SetShown(Pababak, false);
+    zb::SetShown(Dust_Me, false);
   }
-  if (place == "power") show(Dust, false);
-  show(ChoSpeed, false);
-  show(Rocket, false);
+  if (place == "power") zb::SetShown(Dust, false);
+  zb::SetShown(ChoSpeed, false);
+  zb::SetShown(Rocket, false);
   GameVar.sp_lv = 2;
   GameVar.SPRINT = false;
 }
@@ -406,7 +406,7 @@ void TouchManager::OnBycycleSound() {
   }
 }
 
-void TouchManager::OffBycycleSound() { show(BycycleSound, false); }
+void TouchManager::OffBycycleSound() { zb::SetShown(BycycleSound, false); }
 
 void TouchManager::hide() {
   if (exp_txt) exp_txt->gameObject().SetActive(false);
@@ -422,12 +422,12 @@ void TouchManager::PlaySound(const std::string& name) { SoundManager::Play(scene
 // ---------------------------------------------------------------- delivery parcels
 
 void TouchManager::TekbeCheck() {
-  if (GameVar.TEKBE_SHOW && !GameVar.TEKBE_EAT) show(BupumPop, true);
+  if (GameVar.TEKBE_SHOW && !GameVar.TEKBE_EAT) zb::SetShown(BupumPop, true);
 }
 
 void TouchManager::Tekbe_arrive() {
   PlaySound("checkpoint");
-  show(BupumPop, true);
+  zb::SetShown(BupumPop, true);
   GameVar.TEKBE_SHOW = true;
   GameVar.TEKBE_EAT = false;
 }
@@ -439,15 +439,11 @@ void TouchManager::GetPart() {
     return;
   if (aUIManager) aUIManager->ShowMessage(1, GameVar.Translate("파츠장착!"));
   ++GameVar.bupum_index;
-  show(BupumPop, false);
+  zb::SetShown(BupumPop, false);
   if (aBupumManager) scene().SendMessage(aBupumManager, "SetPart");
   GameVar.TEKBE_SHOW = false;
   GameVar.TEKBE_EAT = true;
   GameVar.zur_speed_big(BigAmount::fromFloat(GameVar.base_speed));
-}
-
-void TouchManager::show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
 }
 
 bool TouchManager::hidden(const zb::SceneObject* o) { return o && !o->activeSelf(); }

@@ -161,8 +161,6 @@ class TouchManager : public zb::Component {
 
   // The HP a tap costs into `out`, with `scratch` for the working: both keep their storage.
   void hpCostInto(BigAmount& out, BigAmount& scratch) const;
-  // Shows or hides a piece that may be missing.
-  static void show(zb::SceneObject* o, bool on);
   static bool hidden(const zb::SceneObject* o);
 
   float hp_fill_ = 0;  // mirrors health_cooldownImg, which may be missing

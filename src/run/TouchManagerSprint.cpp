@@ -12,8 +12,8 @@ bool TouchManager::TrySprintRoll() {
   if (r > s + 10) return false;
   SPRINT_TIME = true;
   INC = sprint_touch_num;
-  show(SprintEfec, true);
-  show(Sprint_BG, true);
+  zb::SetShown(SprintEfec, true);
+  zb::SetShown(Sprint_BG, true);
   if (!IsInvoking("sprint_time")) {
     const BigAmount& lv = GameVar.ZUR_SPEED_LV;
     const double p = lv < 171 ? 0.05 : (lv < 458 ? 0.02 : 0.01);
@@ -25,8 +25,8 @@ bool TouchManager::TrySprintRoll() {
 
 void TouchManager::sprint_time() {
   CancelInvoke("grow_distance");
-  show(SprintEfec, false);
-  show(Sprint_BG, false);
+  zb::SetShown(SprintEfec, false);
+  zb::SetShown(Sprint_BG, false);
   SPRINT_TIME = false;
   OffBycycleSound();
   CancelInvoke("sprint_time");
@@ -57,7 +57,7 @@ zb::Routine TouchManager::TiredRoutine() {
 }
 
 void TouchManager::Show_GoldFeverEffect(bool on) {
-  show(GoldFeverEffect, on);
+  zb::SetShown(GoldFeverEffect, on);
   if (bg_madang_audio) bg_madang_audio->SetVolume(on ? 0.f : 1.f);
 }
 

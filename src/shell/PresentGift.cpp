@@ -15,10 +15,6 @@ constexpr int kVideoReward = 6;
 constexpr int kVideoTimes = 4;
 
 bool shown(const zb::SceneObject* o) { return o && o->activeSelf(); }
-void show(zb::SceneObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-
 }  // namespace
 
 void PresentGift::Invoke(UIManager& hub) {
@@ -29,11 +25,11 @@ void PresentGift::Invoke(UIManager& hub) {
 void PresentGift::Appear(UIManager& hub) {
   if (shown(hub.Present)) return;
   SoundManager::Play(hub.scene(), "present");
-  show(hub.Present, true);
+  zb::SetShown(hub.Present, true);
 }
 
 void PresentGift::Click(UIManager& hub) {
-  show(hub.Present, false);
+  zb::SetShown(hub.Present, false);
   waiting_ = true;
   if (hub.Present_Con) {
     hub.Present_Con->SetActive(true);
@@ -42,7 +38,7 @@ void PresentGift::Click(UIManager& hub) {
         label->text = GameVar.Translate("루비:") + std::to_string(hub.present_reward) +
                       GameVar.Translate("개");
   }
-  show(hub.Back_dark, true);
+  zb::SetShown(hub.Back_dark, true);
 }
 
 void PresentGift::AskForVideo(UIManager& hub) {
@@ -63,11 +59,11 @@ void PresentGift::Pay(UIManager& hub, int ii) {
                            GameVar.Translate("개 획득"));
   }
   hub.SetGem();
-  show(hub.Present_Con, false);
-  show(hub.Back_dark, false);
+  zb::SetShown(hub.Present_Con, false);
+  zb::SetShown(hub.Back_dark, false);
   Invoke(hub);
 }
 
-void PresentGift::Hide(UIManager& hub) { show(hub.Present, false); }
+void PresentGift::Hide(UIManager& hub) { zb::SetShown(hub.Present, false); }
 
 void PresentGift::Cancel(UIManager& hub) { hub.CancelInvoke("present"); }
