@@ -66,7 +66,7 @@ int exportCode(const Options& o, std::ostream& out, std::ostream& err) {
   Tagged().installKeys();
   GameVar = GameVarRecord{};
   GameVar.Load();
-  const std::string code = SaveCode::write(GameVar);
+  const std::string code = SaveCode::write(GameVar, SaveCode::plainEntriesOf(store));
   if (o.commandArgument.empty()) {
     out << code << "\n";
     return 0;
@@ -96,7 +96,8 @@ int importCode(const Options& o, std::istream& in, std::ostream& out, std::ostre
     text.assign(std::istreambuf_iterator<char>(file), {});
   }
   std::string reason;
-  const auto record = SaveCode::read(text, &reason);
+  std::optional<PlainEntries> plain;
+  const auto record = SaveCode::read(text, &reason, &plain);
   if (!record) {
     err << "zurbike: the save code is refused: " << reason << "; nothing was changed\n";
     return 1;
@@ -105,7 +106,7 @@ int importCode(const Options& o, std::istream& in, std::ostream& out, std::ostre
   Tagged().installKeys();
   const DeviceTime now = o.deviceTime.value_or(machineDeviceTime());
   std::string message;
-  const bool done = importSavedGame(*record, now.utcSeconds + now.utcOffsetSeconds, &message);
+  const bool done = importSavedGame(*record, plain, now.utcSeconds + now.utcOffsetSeconds, &message);
   if (!done) {
     err << "zurbike: " << message << "\n";
     return 1;

@@ -296,6 +296,40 @@ int PrefsStore::count() {
   return sqlite3_step(s) == SQLITE_ROW ? sqlite3_column_int(s, 0) : 0;
 }
 
+PrefsStore::Rows PrefsStore::rows() {
+  writer_.wait();
+  std::lock_guard lock(mutex_);
+  Rows out;
+  sqlite3_stmt* s = nullptr;
+  // Only a save code reads the whole store, so the statement is not kept.
+  if (!db_ || sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs ORDER BY key", -1, &s,
+                                 nullptr) != SQLITE_OK)
+    return out;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    const char* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+    Row row{std::string(key, static_cast<std::size_t>(sqlite3_column_bytes(s, 0))), 0};
+    switch (static_cast<Kind>(sqlite3_column_int(s, 1))) {
+      case Kind::Int: {
+        const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+        if (v < INT_MIN || v > INT_MAX) continue;
+        row.value = static_cast<int>(v);
+        break;
+      }
+      case Kind::Float: row.value = static_cast<float>(sqlite3_column_double(s, 2)); break;
+      case Kind::Text: {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+        row.value = text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(s, 2)))
+                         : std::string();
+        break;
+      }
+      default: continue;
+    }
+    out.push_back(std::move(row));
+  }
+  sqlite3_finalize(s);
+  return out;
+}
+
 PrefsStore& Preferences() {
   static PrefsStore store;
   return store;

@@ -145,6 +145,8 @@ class PrefsStore {
 
   // Number of keys held (for checks of the stored format).
   int count();
+  // Every entry held, in key order (a value out of its kind's range is left out).
+  Rows rows();
 
  private:
   struct Statements;

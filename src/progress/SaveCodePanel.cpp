@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
 #include "platform/Clipboard.h"
+#include "platform/PrefsStore.h"
 #include "shell/AndroidManager.h"
 #include "shell/SoundManager.h"
 #include "shell/UIManager.h"
@@ -70,7 +71,7 @@ void SaveCodePanel::Say(int kind, const std::string& text) {
 
 void SaveCodePanel::CopySaveCode() {
   SoundManager::Play(scene(), "button");
-  zb::copyToClipboard(zb::SaveCode::write(GameVar));
+  zb::copyToClipboard(zb::SaveCode::write(GameVar, zb::SaveCode::plainEntriesOf(zb::Preferences())));
   if (auto* bridge = scene().FindObjectOfType<AndroidManager>(true))
     bridge->showToast(tr("클립보드에 복사했습니다"));
 }
@@ -102,14 +103,15 @@ void SaveCodePanel::CancelLoad() {
 
 void SaveCodePanel::ConfirmLoad() {
   SoundManager::Play(scene(), "button");
-  const auto record = zb::SaveCode::read(offered, nullptr);
+  std::optional<zb::PlainEntries> plain;
+  const auto record = zb::SaveCode::read(offered, nullptr, &plain);
   offered.clear();
   if (confirm) confirm->SetActive(false);
   if (!record) return;
   // The game as it stands now is the one kept as the backup.
   GameVar.Save();
   std::string message;
-  if (!zb::importSavedGame(*record, scene().clock().localSeconds(), &message)) {
+  if (!zb::importSavedGame(*record, plain, scene().clock().localSeconds(), &message)) {
     std::clog << "zurbike: " << message << "\n";
     Say(2, tr("불러오지 못했습니다"));
     return;

@@ -3,10 +3,13 @@
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <unordered_map>
+#include <variant>
 
 #include "BuildSettings.h"
+#include "platform/PrefsStore.h"
 #include "state/GameVar.h"
 #include "state/SavedKeys.h"
 #include "state/TaggedPrefs.h"
@@ -107,12 +110,24 @@ bool unpack(const std::string& packed, std::string& out, std::string* reason) {
   return false;
 }
 
-std::string checksumOf(int version, const Json& entries) {
+// Version 1 had no plain entries: its codes keep the checksum they were made with.
+std::string checksumOf(int version, const Json& entries, const Json& plain) {
   const std::string_view sep = build_settings::kPrefsSeparator;
   std::string text = build_settings::kPrefsPrivateKey;
   text.append(sep).append("save code ").append(std::to_string(version)).append(sep);
   text.append(entries.dump());
+  if (version >= 2) text.append(sep).append(plain.dump());
   return md5Hex(text);
+}
+
+Json listOf(const std::vector<SaveCodeEntry>& entries) {
+  Json list = Json::array();
+  for (const SaveCodeEntry& e : entries) list.push_back(Json::array({e.key, e.kind, e.value}));
+  return list;
+}
+
+bool isTriple(const Json& e) {
+  return e.is_array() && e.size() == 3 && e[0].is_string() && e[1].is_string() && e[2].is_string();
 }
 
 const char* kindName(ValueKind kind) {
@@ -149,6 +164,53 @@ std::string shown(const std::string& value) {
   return value.size() <= 40 ? value : value.substr(0, 40) + "...";
 }
 
+// A key of the record or one of the two check entries the tagged store keeps beside it.
+bool isRecordKey(const std::string& key) {
+  if (keysByName().contains(key)) return true;
+  for (std::string_view suffix : {"_encryption_check", "_used_key"})
+    if (key.ends_with(suffix) && keysByName().contains(key.substr(0, key.size() - suffix.size())))
+      return true;
+  return false;
+}
+
+// The plain entries of a code, or the reason the first bad one is refused.
+std::optional<PlainEntries> readPlain(const Json& list, std::string* reason) {
+  PlainEntries out;
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Json& e = list[i];
+    if (!isTriple(e)) {
+      *reason = "plain entry " + std::to_string(i + 1) + " of the save code is not a key, a kind and a value";
+      return std::nullopt;
+    }
+    SaveCodeEntry entry{e[0], e[1], e[2]};
+    if (entry.key.empty()) {
+      *reason = "plain entry " + std::to_string(i + 1) + " of the save code has no key";
+      return std::nullopt;
+    }
+    if (isRecordKey(entry.key)) {
+      *reason = "the save code holds a plain entry under a key of the saved game: " + shown(entry.key);
+      return std::nullopt;
+    }
+    if (!seen.insert(entry.key).second) {
+      *reason = "the save code holds the plain key " + shown(entry.key) + " twice";
+      return std::nullopt;
+    }
+    int i32 = 0;
+    float f32 = 0;
+    const bool fits = entry.kind == "text" ||
+                      (entry.kind == "int" && ValueCodec<int>::parse(entry.value, i32)) ||
+                      (entry.kind == "float" && ValueCodec<float>::parse(entry.value, f32));
+    if (!fits) {
+      *reason = "the plain entry " + shown(entry.key) + " is not an int, a float or a text: " +
+                shown(entry.kind) + " " + shown(entry.value);
+      return std::nullopt;
+    }
+    out.push_back(std::move(entry));
+  }
+  return out;
+}
+
 }  // namespace
 
 std::vector<SaveCodeEntry> SaveCode::entriesOf(const GameVarRecord& record) {
@@ -159,11 +221,28 @@ std::vector<SaveCodeEntry> SaveCode::entriesOf(const GameVarRecord& record) {
   return out;
 }
 
-std::string SaveCode::encode(int version, const std::vector<SaveCodeEntry>& entries) {
-  Json list = Json::array();
-  for (const SaveCodeEntry& e : entries) list.push_back(Json::array({e.key, e.kind, e.value}));
-  Json code = {{"game", "zurbike"}, {"version", version}, {"checksum", checksumOf(version, list)}};
+PlainEntries SaveCode::plainEntriesOf(PrefsStore& store) {
+  PlainEntries out;
+  for (PrefsStore::Row& row : store.rows()) {
+    if (isRecordKey(row.key)) continue;
+    if (const int* i = std::get_if<int>(&row.value))
+      out.push_back({std::move(row.key), "int", ValueCodec<int>::format(*i)});
+    else if (const float* f = std::get_if<float>(&row.value))
+      out.push_back({std::move(row.key), "float", ValueCodec<float>::format(*f)});
+    else
+      out.push_back({std::move(row.key), "text", std::get<std::string>(std::move(row.value))});
+  }
+  return out;
+}
+
+std::string SaveCode::encode(int version, const std::vector<SaveCodeEntry>& entries,
+                             const PlainEntries& plain) {
+  Json list = listOf(entries), plainList = listOf(plain);
+  Json code = {{"game", "zurbike"},
+               {"version", version},
+               {"checksum", checksumOf(version, list, plainList)}};
   code["entries"] = std::move(list);
+  if (version >= 2) code["plain"] = std::move(plainList);
   return seal(code.dump());
 }
 
@@ -176,11 +255,12 @@ bool SaveCode::open(std::string_view code, std::string& text, std::string* reaso
   return false;
 }
 
-std::string SaveCode::write(const GameVarRecord& record) {
-  return encode(kVersion, entriesOf(record));
+std::string SaveCode::write(const GameVarRecord& record, const PlainEntries& plain) {
+  return encode(kVersion, entriesOf(record), plain);
 }
 
-std::unique_ptr<GameVarRecord> SaveCode::read(std::string_view code, std::string* reason) {
+std::unique_ptr<GameVarRecord> SaveCode::read(std::string_view code, std::string* reason,
+                                              std::optional<PlainEntries>* plain) {
   std::string why;
   auto refuse = [&](std::string text) {
     if (reason) *reason = std::move(text);
@@ -203,22 +283,23 @@ std::unique_ptr<GameVarRecord> SaveCode::read(std::string_view code, std::string
     return refuse("this is not a zurbike save code");
   const Json& version = doc.value("version", Json());
   if (!version.is_number_integer()) return refuse("the save code carries no format version");
-  if (version != kVersion)
+  if (version < 1 || version > kVersion)
     return refuse("the save code is of format version " + version.dump() +
-                  "; this game reads version " + std::to_string(kVersion));
+                  "; this game reads versions 1 to " + std::to_string(kVersion));
+  const int v = version;
   const Json& entries = doc.value("entries", Json());
   const Json& checksum = doc.value("checksum", Json());
-  if (!entries.is_array() || !checksum.is_string())
+  const Json& plainList = v >= 2 ? doc.value("plain", Json()) : Json::array();
+  if (!entries.is_array() || !checksum.is_string() || !plainList.is_array())
     return refuse("the save code's content is not laid out as a save code");
-  if (checksum != checksumOf(kVersion, entries))
+  if (checksum != checksumOf(v, entries, plainList))
     return refuse("the save code's checksum does not match its content (edited or damaged)");
 
   auto record = std::make_unique<GameVarRecord>();
   std::set<std::string> seen;
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const Json& e = entries[i];
-    if (!e.is_array() || e.size() != 3 || !e[0].is_string() || !e[1].is_string() ||
-        !e[2].is_string())
+    if (!isTriple(e))
       return refuse("entry " + std::to_string(i + 1) + " of the save code is not a key, a kind and a value");
     const std::string key = e[0], kind = e[1], value = e[2];
     const auto found = keysByName().find(key);
@@ -235,6 +316,12 @@ std::unique_ptr<GameVarRecord> SaveCode::read(std::string_view code, std::string
   }
   for (const SavedKey& k : savedKeys())
     if (!seen.contains(k.key)) return refuse("the save code lacks the key " + k.key);
+  std::optional<PlainEntries> carried;
+  if (v >= 2) {
+    carried = readPlain(plainList, &why);
+    if (!carried) return refuse(why);
+  }
+  if (plain) *plain = std::move(carried);
   return record;
 }
 

@@ -9,9 +9,15 @@
 //
 // The checksum is keyed with the build's private key, as the saves' check values are: a code
 // edited by hand fails it, as an edited save would.
+//
+// Since version 2 a code also carries the store's plain entries, the few the game writes without
+// checks beside the record (the coupon-use flags, the time of leaving), so a game moved to
+// another machine cannot take a used coupon again. A code of version 1 still reads; it carries
+// no plain entries, and an import of it leaves those of the store as they are.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +26,8 @@ struct GameVarRecord;
 
 namespace zb {
 
+class PrefsStore;
+
 struct SaveCodeEntry {
   std::string key;
   std::string kind;  // "big", "int", "float", "bool" or "text"
@@ -27,16 +35,24 @@ struct SaveCodeEntry {
   bool operator==(const SaveCodeEntry&) const = default;
 };
 
+// Entries of the store outside the record: kind "int", "float" or "text".
+using PlainEntries = std::vector<SaveCodeEntry>;
+
 class SaveCode {
  public:
-  static constexpr int kVersion = 1;
+  static constexpr int kVersion = 2;
 
-  // The code of the record's saved part.
-  static std::string write(const GameVarRecord& record);
+  // The code of the record's saved part and the store's plain entries.
+  static std::string write(const GameVarRecord& record, const PlainEntries& plain);
   // The entries the code of the record holds, in save order.
   static std::vector<SaveCodeEntry> entriesOf(const GameVarRecord& record);
+  // Every entry of the store that is neither a key of the record nor one of its check entries,
+  // in key order.
+  static PlainEntries plainEntriesOf(PrefsStore& store);
   // A code of any entries and version, with its checksum: what write() makes of a record's.
-  static std::string encode(int version, const std::vector<SaveCodeEntry>& entries);
+  // Version 1 has no plain entries.
+  static std::string encode(int version, const std::vector<SaveCodeEntry>& entries,
+                            const PlainEntries& plain = {});
 
   // The layers under the content: the text compressed, then written in base64url; and back,
   // false with the reason when the characters or the compressed data are not whole.
@@ -45,7 +61,9 @@ class SaveCode {
 
   // The record a code holds (the record's first values under every key the code gives), or
   // nullptr and the reason of the first failed check. Blanks around the code are ignored.
-  static std::unique_ptr<GameVarRecord> read(std::string_view code, std::string* reason);
+  // *plain gets the plain entries, or nothing for a code of version 1.
+  static std::unique_ptr<GameVarRecord> read(std::string_view code, std::string* reason,
+                                             std::optional<PlainEntries>* plain = nullptr);
 };
 
 }  // namespace zb

@@ -10,7 +10,27 @@
 
 namespace zb {
 
-bool importSavedGame(const GameVarRecord& incoming, double localSeconds, std::string* message) {
+namespace {
+
+// Inside the import's batch: the store's plain entries become exactly the code's.
+void replacePlain(PrefsStore& store, const PlainEntries& plain) {
+  for (const SaveCodeEntry& old : SaveCode::plainEntriesOf(store)) store.remove(old.key);
+  for (const SaveCodeEntry& e : plain) {
+    int i = 0;
+    float f = 0;
+    if (e.kind == "int" && ValueCodec<int>::parse(e.value, i))
+      store.setInt(e.key, i);
+    else if (e.kind == "float" && ValueCodec<float>::parse(e.value, f))
+      store.setFloat(e.key, f);
+    else
+      store.setString(e.key, e.value);
+  }
+}
+
+}  // namespace
+
+bool importSavedGame(const GameVarRecord& incoming, const std::optional<PlainEntries>& plain,
+                     double localSeconds, std::string* message) {
   auto say = [&](std::string text) {
     if (message) *message = std::move(text);
   };
@@ -31,11 +51,15 @@ bool importSavedGame(const GameVarRecord& incoming, double localSeconds, std::st
     kept = name->substr(0, name->rfind('.'));
   }
   GameVar = incoming;
+  store.begin();
+  if (plain) replacePlain(store, *plain);
   GameVar.Save();
+  const bool committed = store.commit();
   // Read back as the next start will: the save landed whole, or the player hears of it.
   GameVar = GameVarRecord{};
   GameVar.Load();
-  const bool whole = SaveCode::entriesOf(GameVar) == SaveCode::entriesOf(incoming);
+  const bool whole = committed && SaveCode::entriesOf(GameVar) == SaveCode::entriesOf(incoming) &&
+                     (!plain || SaveCode::plainEntriesOf(store) == *plain);
   GameVar = incoming;
   if (!whole) {
     say("the new game could not be written: " + store.lastError() +

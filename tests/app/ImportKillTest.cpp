@@ -1,5 +1,5 @@
 // An import killed at each of its writes to the disk in turn: the next start finds the game that
-// was there or the save code's, whole, never a mix of the two.
+// was there or the save code's, whole (its plain entries with it), never a mix of the two.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -97,12 +97,15 @@ class KillAtWrite {
   static inline long writesLeft_ = 0;
 };
 
+// The record's entries, then the plain ones.
 std::vector<zb::SaveCodeEntry> savedGameIn(const std::string& dir) {
   zb::openPreferences(dir);
   zb::Tagged().installKeys();
   GameVar = GameVarRecord{};
   GameVar.Load();
   auto entries = zb::SaveCode::entriesOf(GameVar);
+  for (zb::SaveCodeEntry& e : zb::SaveCode::plainEntriesOf(zb::Preferences()))
+    entries.push_back(std::move(e));
   zb::Preferences().openMemory();
   GameVar = GameVarRecord{};
   return entries;
@@ -120,13 +123,20 @@ TEST(ImportKill, AKillAtAnyWriteLeavesTheOldGameOrTheNewOneWhole) {
   incoming.GEM = 700;
   incoming.bupum_level[39] = 9;
   incoming.lan = "eng";
+  const zb::PlainEntries oldPlain{{"OLDCOUPON", "int", "1"}, {"end_time", "text", "12/23/2026 9:00:00 PM"}};
+  const zb::PlainEntries newPlain{{"NEWCOUPON", "int", "1"}, {"end_time", "text", "12/24/2026 7:00:00 AM"}};
   std::string message;
   zb::openPreferences(pristine);
   zb::Tagged().installKeys();
-  ASSERT_TRUE(zb::importSavedGame(old, 0, &message)) << message;
+  ASSERT_TRUE(zb::importSavedGame(old, oldPlain, 0, &message)) << message;
   zb::Preferences().openMemory();
-  const auto oldGame = savedGameIn(pristine), newGame = zb::SaveCode::entriesOf(incoming);
-  ASSERT_EQ(oldGame, zb::SaveCode::entriesOf(old));
+  auto withPlain = [](std::vector<zb::SaveCodeEntry> entries, const zb::PlainEntries& plain) {
+    entries.insert(entries.end(), plain.begin(), plain.end());
+    return entries;
+  };
+  const auto oldGame = savedGameIn(pristine);
+  const auto newGame = withPlain(zb::SaveCode::entriesOf(incoming), newPlain);
+  ASSERT_EQ(oldGame, withPlain(zb::SaveCode::entriesOf(old), oldPlain));
 
   int killed = 0;
   for (long write = 1;; ++write) {
@@ -139,7 +149,7 @@ TEST(ImportKill, AKillAtAnyWriteLeavesTheOldGameOrTheNewOneWhole) {
       zb::openPreferences(dir);
       zb::Tagged().installKeys();
       std::string why;
-      _exit(zb::importSavedGame(incoming, 86400, &why) ? 0 : 1);
+      _exit(zb::importSavedGame(incoming, newPlain, 86400, &why) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -9,6 +9,7 @@
 
 #include "app/ZurbikeProcess.h"
 #include "platform/DataDirLock.h"
+#include "platform/PrefsStore.h"
 
 namespace {
 
@@ -98,6 +99,13 @@ TEST_F(SaveCommands, AnExportedGameImportedOnAFreshDataDirIsTheSameGame) {
                            "7\nset GameVar.GEM 31\nset GameVar.base_speed 1.081\n"
                            "set GameVar.bupum_level[39] 4\nset GameVar.TUTO true\n");
   ASSERT_EQ(played.status, 0) << played.err;
+  {
+    // What the game keeps beside the record: a used coupon's flag, the time of leaving.
+    zb::PrefsStore store;
+    ASSERT_TRUE(store.openFile(dataPath() + "/prefs.sqlite3")) << store.lastError();
+    store.setInt("BIKE2026", 1);
+    store.setString("end_time", "12/24/2026 7:05:09 PM");
+  }
   Outcome exported = run("export " + data());
   ASSERT_EQ(exported.status, 0) << exported.err;
   ASSERT_EQ(exported.out.back(), '\n');
@@ -115,6 +123,12 @@ TEST_F(SaveCommands, AnExportedGameImportedOnAFreshDataDirIsTheSameGame) {
   Outcome read = run("console " + fresh + " --seed 1 --lang eng",
                      "get GameVar.COIN\nget GameVar.ZUR_SPEED_LV\nget GameVar.bupum_level[39]\n");
   EXPECT_EQ(read.out, gold + "\n" + gold + "7\n4\n");
+  {
+    zb::PrefsStore store;
+    ASSERT_TRUE(store.openForReading((dir_ / "fresh" / "prefs.sqlite3").string()));
+    EXPECT_EQ(store.getInt("BIKE2026"), 1) << "the coupon stays used on the new machine";
+    EXPECT_EQ(store.getString("end_time"), "12/24/2026 7:05:09 PM");
+  }
 
   // Over a game that is there, from standard input: the old game is kept as a backup.
   play(99);

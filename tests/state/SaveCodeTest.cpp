@@ -1,8 +1,11 @@
-// Save codes: a record goes through a code and comes back the same, big amounts of hundreds of
-// digits included; every kind of bad code is refused with the check that failed.
+// Save codes: a record and the store's plain entries go through a code and come back the same,
+// big amounts of hundreds of digits included; a code of the first version still reads; every kind
+// of bad code is refused with the check that failed.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,8 +15,13 @@
 
 namespace {
 
+using zb::PlainEntries;
 using zb::SaveCode;
 using zb::SaveCodeEntry;
+
+const PlainEntries kPlain{{"BIKE2026", "int", "1"},
+                          {"end_time", "text", "12/24/2026 7:05:09 PM"},
+                          {"odd \"key\"\n", "float", "0.205"}};
 
 // A record unlike the first one in every kind of field.
 GameVarRecord played() {
@@ -48,25 +56,49 @@ SaveCodeEntry& entry(std::vector<SaveCodeEntry>& entries, const std::string& key
 
 TEST(SaveCode, ARecordComesBackTheSameThroughItsCode) {
   const GameVarRecord original = played();
-  const std::string code = SaveCode::write(original);
+  const std::string code = SaveCode::write(original, kPlain);
   EXPECT_EQ(code.find_first_not_of(
                 "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_"),
             std::string::npos)
       << "one line of base64url";
   std::string reason;
-  const auto back = SaveCode::read(" \n" + code + "\r\n", &reason);
+  std::optional<PlainEntries> plain;
+  const auto back = SaveCode::read(" \n" + code + "\r\n", &reason, &plain);
   ASSERT_TRUE(back) << reason;
+  EXPECT_EQ(plain, kPlain);
   EXPECT_EQ(SaveCode::entriesOf(*back), SaveCode::entriesOf(original));
   EXPECT_EQ(back->COIN, original.COIN);
   EXPECT_EQ(back->ZUR_SPEED_LV.toString().size(), 201u);
   EXPECT_EQ(back->zur_exper, original.zur_exper);
   EXPECT_EQ(SaveCode::entriesOf(*back).size(), zb::savedKeys().size());
-  EXPECT_EQ(SaveCode::write(*back), code) << "the same record gives the same code";
+  EXPECT_EQ(SaveCode::write(*back, *plain), code) << "the same record gives the same code";
+}
+
+// Codes made before the plain entries were carried: the record reads, and there is nothing to
+// say of the plain entries (an import leaves the store's own).
+TEST(SaveCode, ACodeOfTheFirstVersionStillReads) {
+  const std::string code = SaveCode::encode(1, SaveCode::entriesOf(played()));
+  std::string reason;
+  std::optional<PlainEntries> plain = PlainEntries{};
+  const auto back = SaveCode::read(code, &reason, &plain);
+  ASSERT_TRUE(back) << reason;
+  EXPECT_EQ(SaveCode::entriesOf(*back), SaveCode::entriesOf(played()));
+  EXPECT_FALSE(plain.has_value());
 }
 
 TEST(SaveCode, EveryBadCodeIsRefusedWithTheCheckThatFailed) {
   const auto good = SaveCode::entriesOf(played());
-  const std::string code = SaveCode::write(played());
+  const std::string code = SaveCode::write(played(), kPlain);
+  constexpr int v = SaveCode::kVersion;
+  auto plainWith = [&](const SaveCodeEntry& extra) {
+    PlainEntries p = kPlain;
+    p.push_back(extra);
+    return SaveCode::encode(v, good, p);
+  };
+  std::string text;
+  ASSERT_TRUE(SaveCode::open(code, text, nullptr));
+  nlohmann::json noPlain = nlohmann::json::parse(text);
+  noPlain.erase("plain");
   std::string flipped = code;
   flipped[flipped.size() / 2] = flipped[flipped.size() / 2] == 'A' ? 'B' : 'A';
   std::string edited;
@@ -85,30 +117,40 @@ TEST(SaveCode, EveryBadCodeIsRefusedWithTheCheckThatFailed) {
       {"a character no code has", code.substr(0, 10) + "*" + code.substr(10), "character"},
       {"not ours at all", SaveCode::seal("{\"hello\": 1}"), "not a zurbike save code"},
       {"not even data", SaveCode::seal("COIN=5"), "not laid out"},
-      {"a wrong version", SaveCode::encode(2, good), "format version 2; this game reads version 1"},
+      {"a wrong version", SaveCode::encode(3, good), "format version 3; this game reads versions 1 to 2"},
+      {"version 0", SaveCode::encode(0, good), "format version 0;"},
+      {"no plain entries in a code of version 2", SaveCode::seal(noPlain.dump()), "not laid out"},
       {"edited by hand", SaveCode::seal(edited), "checksum"},
       {"an unknown key",
-       SaveCode::encode(1, with(good, [](auto& e) { e.push_back({"COINS", "big", "5"}); })),
+       SaveCode::encode(v, with(good, [](auto& e) { e.push_back({"COINS", "big", "5"}); })),
        "unknown key: COINS"},
       {"a key twice",
-       SaveCode::encode(1, with(good, [](auto& e) { e.push_back({"GEM", "int", "5"}); })),
+       SaveCode::encode(v, with(good, [](auto& e) { e.push_back({"GEM", "int", "5"}); })),
        "GEM twice"},
-      {"a key missing", SaveCode::encode(1, with(good, [](auto& e) { e.pop_back(); })), "lacks the key"},
+      {"a key missing", SaveCode::encode(v, with(good, [](auto& e) { e.pop_back(); })), "lacks the key"},
       {"a wrong kind",
-       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "COIN").kind = "int"; })),
+       SaveCode::encode(v, with(good, [](auto& e) { entry(e, "COIN").kind = "int"; })),
        "COIN holds a big value; the code says int"},
       {"an int out of range",
-       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "GEM").value = "2147483648"; })),
+       SaveCode::encode(v, with(good, [](auto& e) { entry(e, "GEM").value = "2147483648"; })),
        "GEM is out of its kind's range"},
       {"a float out of range",
-       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "base_speed").value = "1e39"; })),
+       SaveCode::encode(v, with(good, [](auto& e) { entry(e, "base_speed").value = "1e39"; })),
        "base_speed is out of its kind's range"},
       {"a bool that is neither",
-       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "TUTO").value = "yes"; })),
+       SaveCode::encode(v, with(good, [](auto& e) { entry(e, "TUTO").value = "yes"; })),
        "TUTO is out of its kind's range"},
       {"a big amount with a letter",
-       SaveCode::encode(1, with(good, [](auto& e) { entry(e, "COIN").value = "12e5"; })),
+       SaveCode::encode(v, with(good, [](auto& e) { entry(e, "COIN").value = "12e5"; })),
        "COIN is out of its kind's range"},
+      {"a plain entry under a key of the record", plainWith({"GEM", "int", "5"}),
+       "plain entry under a key of the saved game: GEM"},
+      {"a plain entry under a check entry of the record", plainWith({"GEM_used_key", "int", "2"}),
+       "key of the saved game: GEM_used_key"},
+      {"a plain key twice", plainWith({"BIKE2026", "int", "1"}), "plain key BIKE2026 twice"},
+      {"a plain entry of no store kind", plainWith({"x", "big", "5"}), "not an int, a float or a text"},
+      {"a plain int out of range", plainWith({"x", "int", "2147483648"}), "not an int, a float or a text"},
+      {"a plain entry without a key", plainWith({"", "int", "1"}), "plain entry 4 of the save code has no key"},
   };
   for (const Case& c : cases) {
     std::string reason;
