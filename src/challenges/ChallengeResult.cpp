@@ -125,7 +125,7 @@ zb::Routine ChallengeResult::Run(std::string re) {
       co_await zb::Wait(0.2);
       WritePanel("success", "exp", "");
       WritePanel("success", "gold", "");
-      WritePanel("success", "rank", std::to_string(GameVar.race_rank) + GameVar.Translate("등!"));
+      WritePanel("success", "rank", zb::PlaceText(GameVar.race_rank, GameVar.lan, GameVar.Translate("등!")));
       if (int* best = BestRank(GameVar.race_sort); best && GameVar.race_rank < *best) *best = GameVar.race_rank;
       if (GameVar.race_sort == 6 && GameVar.RACE_6_RANK == 1) GameVar.GAME_COMPLETE = true;
       waiting_ = Panel::Race;

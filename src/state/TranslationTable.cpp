@@ -155,7 +155,8 @@ constexpr TranslationRow kRows[] = {
     {"스프린트!", "Sprint!", "スプリント！"},
     {"경험치:", "Exp:", "経験値:"},
     {"골드:", "Gold:", "ゴールド:"},
-    {"등!", "", ""},
+    // A race's place: English writes it with the ordinal's own ending instead (PlaceText).
+    {"등!", "", "位!"},
     {"루비:", "Ruby:", "ルビー:"},
     {"개", "", ""},
     {"보상받기", "Get", "受ける"},

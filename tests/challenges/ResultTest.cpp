@@ -169,6 +169,30 @@ TEST_F(PlaceTest, ARewardIsTakenOnceAndOnlyWhileItsPanelWaits) {
   EXPECT_EQ(GameVar.COIN, once) << "a failure pays nothing";
 }
 
+// In English a place takes its ordinal's ending; Japanese has its counter, as the ranking does.
+TEST_F(PlaceTest, ARacesPlaceReadsAsTheLanguageWritesAPlace) {
+  Build();
+  struct Case {
+    const char* lan;
+    int ahead;  // racers in before the hero
+    const char* text;
+  } cases[] = {{"kor", 0, "1등!"}, {"eng", 0, "1st"}, {"eng", 1, "2nd"}, {"eng", 2, "3rd"},
+               {"eng", 4, "5th"}, {"jap", 1, "2位!"}};
+  for (const Case& c : cases) {
+    GameVar.lan = c.lan;
+    std::string error;
+    ASSERT_TRUE(hub->call("Enter_Race_Place", {"1"}, nullptr, &error)) << error;
+    Wait(3.4);
+    GameVar.race_rank = c.ahead;
+    GameVar.zur_speed_big_total = GameVar.total_distance;
+    hub->Race_checkDistance();
+    Wait(0.3);
+    EXPECT_EQ(TextOf(Panel("success")->child("rank")), c.text) << c.lan << " " << c.ahead;
+    hub->Race_Over();
+    Wait(1);
+  }
+}
+
 TEST_F(PlaceTest, ARecordOnlyImproves) {
   Build();
   struct Case {

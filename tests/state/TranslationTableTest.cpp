@@ -73,7 +73,7 @@ const GivenRow kGivenRows[] = {
     {"발스피드", "Foot Speed", "脚 スピード"},
     {"증가", "", ""},
     {"등", "", ""},
-    {"등!", "", ""},
+    {"등!", "", "位!"},
     {"개", "", ""},
     {"배", "", ""},
     {"배씩 증가", "", ""},
@@ -104,7 +104,7 @@ const GivenRow kGivenRows[] = {
 // Bare particles and units that English and Japanese leave out.
 const std::set<std::string_view> kEmptyInEnglish = {"증가", "등", "등!", "개", "배", "배씩 증가",
                                                     "회", "이상 잠금해제", "번"};
-const std::set<std::string_view> kEmptyInJapanese = {"증가", "등", "등!", "개", "배", "배씩 증가",
+const std::set<std::string_view> kEmptyInJapanese = {"증가", "등", "개", "배", "배씩 증가",
                                                      "회"};
 
 bool hasHangul(std::string_view text) {
