@@ -70,6 +70,14 @@ TEST_F(GiftTest, WithoutAVideoTheVideoButtonSaysLoadingAndThePanelStays) {
   EXPECT_EQ(GameVar.GEM, 0);
 }
 
+TEST_F(GiftTest, TheBoxFloatsOverTheYardOnlyAndWaitsThroughAChallenge) {
+  Run("present");
+  hub->Enter_Race_Place(1);
+  EXPECT_FALSE(Shown(hub->Present)) << "no gift to tap in the middle of a race";
+  hub->Enter_Madang_Place();
+  EXPECT_TRUE(Shown(hub->Present)) << "the gift that came is still there at home";
+}
+
 TEST_F(GiftTest, HidingAndCancelling) {
   Run("present");
   Run("shhhhhh");
