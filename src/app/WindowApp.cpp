@@ -9,6 +9,7 @@
 #include <string>
 
 #include "BuildSettings.h"
+#include "app/BigBlocks.h"
 #include "app/GameSession.h"
 #include "app/TouchSpots.h"
 #include "app/SoundKey.h"
@@ -127,6 +128,7 @@ void setWindowIcon(SDL_Window* window, const std::string& assetDir) {
 }  // namespace
 
 int runWindowApp(GameSession& session, const FrameObserver& afterFrame) {
+  returnBigBlocksWhenFreed();
   nameTheWindow();
   SDL_SetMainReady();
   // Hang-up, terminate and interrupt all end the game through its quit save: ours catch all three.

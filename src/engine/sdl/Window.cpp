@@ -45,6 +45,19 @@ bool onSomeScreen(int x, int y, int w, int h) {
   return false;
 }
 
+bool asksForSoftware(const char* renderDriver) {
+  return renderDriver && SDL_strcasecmp(renderDriver, "software") == 0;
+}
+
+// The software renderer draws into the window's pixels, which SDL would by default show through
+// a GL texture: that loads the whole GL driver (with llvmpipe, LLVM: some 90 MB) to copy one
+// picture. Drivers that show their own pixels do it for a fraction. Wayland and KMS have no such
+// path, so they keep SDL's choice; a player's setting of the hint wins as well.
+void drawIntoOwnPixels(const std::string& videoDriver) {
+  if (videoDriver == "x11" || videoDriver == "offscreen")
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+}
+
 }  // namespace
 
 bool Window::open(const std::string& title, std::string* error, const WindowSettings& placement) {
@@ -78,8 +91,13 @@ bool Window::open(const std::string& title, std::string* error, const WindowSett
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   // The click that brings the window forward is a tap too, as a touch on a phone would be.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  const std::string videoDriver = driver ? driver : "";
+  if (asksForSoftware(SDL_GetHint(SDL_HINT_RENDER_DRIVER))) drawIntoOwnPixels(videoDriver);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    drawIntoOwnPixels(videoDriver);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!renderer_) return fail("no renderer");
   if (placement.fullscreen) setFullscreen(true);
   return true;
