@@ -166,6 +166,26 @@ TEST_F(DummyDevice, APlayingVariantIsNeverLetGo) {
   EXPECT_LE(audio.keptBuffers(), SdlAudio::kPitchedKept + 1);
 }
 
+TEST_F(DummyDevice, AStoppedSongsBufferIsLetGoAnEffectsIsKept) {
+  SdlAudio audio(bank_);
+  ASSERT_TRUE(audio.isOpen());
+  const auto song = audio.play("music", 1, 1, true);
+  const auto again = audio.play("music", 1, 1, true);  // the same song on a second voice
+  const auto beep = audio.play("long", 1, 1, false);
+  ASSERT_EQ(audio.keptBuffers(), 2u);
+  audio.stop(beep);
+  EXPECT_EQ(audio.keptBuffers(), 2u);
+  audio.stop(song);
+  EXPECT_TRUE(audio.isPlaying(again));
+  EXPECT_EQ(audio.keptBuffers(), 2u) << "the other voice still plays it";
+  audio.stop(again);
+  EXPECT_EQ(audio.keptBuffers(), 1u);
+  // Back to the place: made again from the bank.
+  const int renders = bank_.renders;
+  EXPECT_TRUE(audio.isPlaying(audio.play("music", 1, 1, true)));
+  EXPECT_EQ(bank_.renders, renders + 1);
+}
+
 TEST(SdlAudio, NoDeviceMeansSilence) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   TinyBank bank;

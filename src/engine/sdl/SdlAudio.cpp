@@ -85,12 +85,13 @@ Mix_Chunk* SdlAudio::chunkFor(const std::string& sound, float pitch) {
   return made;
 }
 
+bool SdlAudio::playing(const Mix_Chunk* chunk) {
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+  return false;
+}
+
 void SdlAudio::letGoOfPitchedBeyondTheLimit(const ChunkKey& wanted) {
-  auto playing = [](const Mix_Chunk* chunk) {
-    for (int ch = 0; ch < kChannels; ++ch)
-      if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
-    return false;
-  };
   for (;;) {
     std::size_t pitched = 0;
     auto oldest = chunks_.end();
@@ -157,8 +158,17 @@ AudioBackend::Voice SdlAudio::play(const std::string& sound, float pitch, float 
 
 void SdlAudio::stop(Voice voice) {
   if (!live(voice)) return;
-  Mix_HaltChannel(voices_.at(voice).channel);
+  const VoiceState& v = voices_.at(voice);
+  Mix_HaltChannel(v.channel);
+  const ChunkKey key{v.sound, pitchStep(v.pitch)};
+  const bool music = v.music;
   voices_.erase(voice);
+  if (!music) return;
+  // Halted under the mixer's lock: once no channel plays it, nothing reads the buffer.
+  if (const auto it = chunks_.find(key); it != chunks_.end() && !playing(it->second.chunk)) {
+    Mix_FreeChunk(it->second.chunk);  // the buffer is ours, not the chunk's
+    chunks_.erase(it);
+  }
 }
 
 bool SdlAudio::isPlaying(Voice voice) const { return live(voice) != nullptr; }

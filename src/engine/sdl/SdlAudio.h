@@ -5,7 +5,8 @@
 // Each sound's buffer at its own pitch, in the device's format, is kept once made. Pitch variants
 // (the pitch walk of quick taps, a sprint's whirr) are kept only while few: past kPitchedKept the
 // least recently started one that no channel plays is let go, so memory stays flat however long
-// the walk goes on.
+// the walk goes on. A song's buffer, the biggest of all, is let go when its music is stopped:
+// a place's song plays only there, and the logo's never again; the bank still holds it.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +75,7 @@ class SdlAudio final : public AudioBackend {
   // Past kPitchedKept pitch variants, lets go of the least recently started that nothing plays
   // (never `wanted`, about to start).
   void letGoOfPitchedBeyondTheLimit(const ChunkKey& wanted);
+  static bool playing(const Mix_Chunk* chunk);
 
   SoundBank& bank_;
   bool open_ = false;
