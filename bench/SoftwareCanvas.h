@@ -42,6 +42,7 @@ class SoftwareCanvas {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   SDL_Surface* pixels() const { return surface_; }
+  std::size_t turnedBytes() const { return renderer_->turnedBytes(); }
 
  private:
   sdl::FontLibrary fonts_;

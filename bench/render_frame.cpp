@@ -85,6 +85,7 @@ void BM_RenderRidingFrame(benchmark::State& state) {
       state.counters["upright_ms"] = unturned;
       state.counters["ratio_to_blits"] = unturned > 0 ? median / unturned : 0;
       state.counters["commands"] = static_cast<double>(list.commands.size());
+      state.counters["turned_mb"] = static_cast<double>(canvas.turnedBytes()) / (1 << 20);
       if (state.range(0) == 0) {  // the summary's riding frame is a new player's
         zb::bench::ReportFigure(state, "render_riding_ms", median);
         zb::bench::ReportFigure(state, "render_riding_p90_ms", zb::bench::percentile(riding, 0.9));

@@ -123,6 +123,74 @@ TEST(TurnedPixels, BlendedOntoACanvasAsTheTurnedCopyWouldBeBlended) {
   }
 }
 
+// A w x w picture: a smoothed ring round its centre (outer radius `outer`), with a dot `dot`
+// texels from the centre, or none at 0; or, with `bar`, a bar as long and thick as the ring's
+// width, across the middle.
+std::vector<std::uint32_t> ringArt(int w, float outer, float dot, bool bar = false) {
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * w, kClear);
+  const float c = static_cast<float>(w) / 2;
+  for (int y = 0; y < w; ++y)
+    for (int x = 0; x < w; ++x) {
+      int ring = 0, spot = 0;
+      for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 4; ++i) {
+          const float u = static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / 4 - c;
+          const float v = static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / 4 - c;
+          const float r = std::hypot(u, v);
+          if (bar ? std::abs(u) < outer && std::abs(v) < 3 : r < outer && r > outer - 6) ++ring;
+          if (dot > 0 && std::hypot(u, v + dot) < 2) ++spot;
+        }
+      if (spot > 0)
+        pixels[y * w + x] = static_cast<std::uint32_t>(spot * 255 / 16) << 24 | 0x00ff00;
+      else if (ring > 0)
+        pixels[y * w + x] = static_cast<std::uint32_t>(ring * 255 / 16) << 24 | 0x3a2a1f;
+    }
+  return pixels;
+}
+
+TEST(TurnedPixels, TheTurningReachEndsWhereThePictureIsTheSameAllRound) {
+  struct Case {
+    const char* what;
+    float dot;
+    bool bar;
+    float least, most;
+  };
+  // A ring of radius 20 in a 48-texel picture.
+  const Case cases[] = {
+      {"a plain ring looks the same however turned", 0, false, 1, 3},
+      {"a dot inside the ring is as far as turning shows", 9, false, 10, 13},
+      {"a dot on the ring", 17, false, 18, 21},
+      {"a bar shows its turn out to its ends", 0, true, 20, 22},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::uint32_t> art = ringArt(48, 20, c.dot, c.bar);
+    const float reach = turningReach(TurnablePicture(art.data(), 48, 48, 48));
+    EXPECT_GE(reach, c.least) << c.what;
+    EXPECT_LE(reach, c.most) << c.what;
+  }
+  const std::vector<std::uint32_t> clear(16, kClear);
+  EXPECT_EQ(turningReach(TurnablePicture(clear.data(), 4, 4, 4)), 0);
+}
+
+TEST(TurnedPixels, AKeptPremultipliedCopyBlendsAsTheTurnItself) {
+  // Clear, opaque and smoothed runs of every length, over a canvas that is not one colour.
+  const Halves art(40, 40, 4);
+  const float a = 25 * 3.14159265f / 180;
+  const Affine2 turn{std::cos(a), std::sin(a), -std::sin(a), std::cos(a), 30.3f, 12.6f};
+  for (std::uint32_t tint : {0xffffffffu, 0x80ffc0ffu}) {
+    const PixelBox box = turnedBox(art.picture(), turn);
+    std::vector<std::uint32_t> kept(static_cast<std::size_t>(box.w) * box.h);
+    drawTurnedPremultiplied(art.picture(), turn, tint, box, kept.data(), box.w);
+    std::vector<std::uint32_t> direct(100 * 100), later(100 * 100);
+    for (std::size_t i = 0; i < direct.size(); ++i)
+      direct[i] = later[i] = 0xff000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    blendTurned(art.picture(), turn, tint, box, direct.data(), 100);
+    for (int y = 0; y < box.h; ++y)
+      blendPremultiplied(kept.data() + y * box.w, box.w, later.data() + (box.y + y) * 100 + box.x);
+    EXPECT_EQ(later, direct) << std::hex << tint;
+  }
+}
+
 TEST(TurnedPixels, NothingToDrawFromADegenerateOrClearPlacement) {
   const Halves art(8, 8, 1);
   EXPECT_TRUE(turnedBox(art.picture(), Affine2{0, 0, 0, 0, 5, 5}).w <= 1);

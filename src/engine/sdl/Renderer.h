@@ -49,6 +49,9 @@ class Renderer {
   // around every run, so a check can hold a caption against its plate.
   Rect textBounds(const TextDraw& text);
 
+  // Bytes held by turned copies kept from frame to frame (kept turns and angle steps).
+  std::size_t turnedBytes() const { return turned_.keptBytes() + turned_.stepBytes(); }
+
  private:
   // How one sprite is drawn this frame, settled before any is drawn so the frame's new art can be
   // rasterised at once.

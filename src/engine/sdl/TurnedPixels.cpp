@@ -79,6 +79,53 @@ TurnablePicture::TurnablePicture(const std::uint32_t* argb, int width, int heigh
                 static_cast<float>(y1 - y0)};
 }
 
+namespace {
+
+// The picture sampled at (u, v) in its texel space, premultiplied; clear off the picture.
+std::uint32_t sampleAt(const TurnablePicture& picture, float u, float v) {
+  const float sx = u + 0.5f, sy = v + 0.5f;  // the bordered picture's texel centres are whole
+  const auto w = static_cast<float>(picture.width()), h = static_cast<float>(picture.height());
+  if (!(sx >= 0 && sy >= 0 && sx < w + 1 && sy < h + 1)) return 0;
+  const int ix = static_cast<int>(sx), iy = static_cast<int>(sy);
+  const auto fx = static_cast<std::uint32_t>((sx - static_cast<float>(ix)) * 255.99f);
+  const auto fy = static_cast<std::uint32_t>((sy - static_cast<float>(iy)) * 255.99f);
+  const int stride = picture.width() + 2;
+  return bilinear(picture.bordered() + iy * stride + ix, stride, fx, fy);
+}
+
+int largestChannelGap(std::uint32_t p, std::uint32_t q) {
+  int most = 0;
+  for (int shift = 0; shift < 32; shift += 8)
+    most = std::max(most, std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255)));
+  return most;
+}
+
+}  // namespace
+
+float turningReach(const TurnablePicture& picture) {
+  const Rect c = picture.content();
+  if (c.empty()) return 0;
+  // Smaller gaps are an edge's smoothing seen a texel further round its curve.
+  constexpr int kShows = 64;
+  const float cx = static_cast<float>(picture.width()) / 2, cy = static_cast<float>(picture.height()) / 2;
+  float reach = 0;
+  const int x0 = static_cast<int>(c.x) - 1, y0 = static_cast<int>(c.y) - 1;
+  const int x1 = static_cast<int>(c.x + c.w) + 1, y1 = static_cast<int>(c.y + c.h) + 1;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) {
+      const float u = static_cast<float>(x) + 0.5f - cx, v = static_cast<float>(y) + 0.5f - cy;
+      const float r = std::hypot(u, v);
+      // The texel's own corner is as far as it reaches; only those beyond the reach so far matter.
+      if (r + 0.71f <= reach) continue;
+      const std::uint32_t here = picture.at(x, y);
+      const float tu = r > 0 ? -v / r : 1, tv = r > 0 ? u / r : 0;  // one texel along the circle
+      const std::uint32_t ahead = sampleAt(picture, cx + u + tu, cy + v + tv);
+      const std::uint32_t behind = sampleAt(picture, cx + u - tu, cy + v - tv);
+      if (largestChannelGap(here, ahead) > kShows || largestChannelGap(here, behind) > kShows) reach = r + 0.71f;
+    }
+  return std::max(1.0f, reach + 0.5f);
+}
+
 PixelBox turnedBox(const TurnablePicture& picture, const Affine2& toOutput) {
   const Rect c = picture.content();
   if (c.empty()) return {};
@@ -163,6 +210,23 @@ inline std::uint32_t tintedPremultiplied(std::uint32_t p, std::uint32_t tint) {
   return out;
 }
 
+// A premultiplied pixel over a straight one: what is under shows through by 255 - a; x / 255 as
+// (x + 128) * 257 >> 16.
+inline void over(std::uint32_t& d, std::uint32_t p) {
+  const std::uint32_t a = p >> 24;
+  if (a == 0) return;
+  if (a == 255) {
+    d = p;
+    return;
+  }
+  const std::uint32_t keep = 255 - a;
+  std::uint32_t rb = (d & 0x00ff00ff) * keep + 0x00800080;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
+  std::uint32_t ag = ((d >> 8) & 0x00ff00ff) * keep + 0x00800080;
+  ag = (ag + ((ag >> 8) & 0x00ff00ff)) & 0xff00ff00;
+  d = p + (rb | ag);
+}
+
 }  // namespace
 
 void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
@@ -176,6 +240,44 @@ void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::ui
       [&](int j, int i0, int i1) { std::fill(out + j * pitch + i0, out + j * pitch + i1, 0u); });
 }
 
+void drawTurnedPremultiplied(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint,
+                             const PixelBox& box, std::uint32_t* out, int pitch) {
+  if (box.empty()) return;
+  const bool plain = tint == 0xffffffffu;
+  sample(
+      picture, toOutput, box,
+      [&](int j, int i, std::uint32_t p) { out[j * pitch + i] = plain ? p : tintedPremultiplied(p, tint); },
+      [&](int j, int i0, int i1) { std::fill(out + j * pitch + i0, out + j * pitch + i1, 0u); });
+}
+
+void blendPremultiplied(const std::uint32_t* pixels, int count, std::uint32_t* canvas) {
+  int i = 0;
+#if defined(__SSE2__)
+  // Four at a time, as `over` does each: runs wholly opaque or wholly clear are the most of a picture.
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+  auto underShare = [&](__m128i under, __m128i over16) {
+    const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(over16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    const __m128i x = _mm_add_epi16(_mm_mullo_epi16(under, _mm_sub_epi16(full, a)), half);
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+  };
+  for (; i + 4 <= count; i += 4) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+    const __m128i a = _mm_and_si128(p, alpha);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(canvas + i), p);
+      continue;
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(canvas + i));
+    const __m128i lo = underShare(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi8(p, zero));
+    const __m128i hi = underShare(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi8(p, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(canvas + i), _mm_adds_epu8(p, _mm_packus_epi16(lo, hi)));
+  }
+#endif
+  for (; i < count; ++i) over(canvas[i], pixels[i]);
+}
+
 void blendTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
                  std::uint32_t* canvas, int pitch) {
   if (box.empty()) return;
@@ -183,23 +285,7 @@ void blendTurned(const TurnablePicture& picture, const Affine2& toOutput, std::u
   std::uint32_t* origin = canvas + static_cast<std::ptrdiff_t>(box.y) * pitch + box.x;
   sample(
       picture, toOutput, box,
-      [&](int j, int i, std::uint32_t p) {
-        if (!plain) p = tintedPremultiplied(p, tint);
-        const std::uint32_t a = p >> 24;
-        if (a == 0) return;
-        std::uint32_t& d = origin[j * pitch + i];
-        if (a == 255) {
-          d = p;
-          return;
-        }
-        // Premultiplied over: what is under shows through by 255 - a; x / 255 as (x + 128) * 257 >> 16.
-        const std::uint32_t keep = 255 - a;
-        std::uint32_t rb = (d & 0x00ff00ff) * keep + 0x00800080;
-        rb = ((rb + ((rb >> 8) & 0x00ff00ff)) >> 8) & 0x00ff00ff;
-        std::uint32_t ag = ((d >> 8) & 0x00ff00ff) * keep + 0x00800080;
-        ag = (ag + ((ag >> 8) & 0x00ff00ff)) & 0xff00ff00;
-        d = p + (rb | ag);
-      },
+      [&](int j, int i, std::uint32_t p) { over(origin[j * pitch + i], plain ? p : tintedPremultiplied(p, tint)); },
       [](int, int, int) {});
 }
 

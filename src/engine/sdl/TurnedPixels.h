@@ -35,6 +35,11 @@ class TurnablePicture {
   std::vector<std::uint32_t> pixels_;
 };
 
+// How far from the picture's centre, in texels, its look changes along a circle round that centre:
+// past it the picture is the same all round (a tyre's rim), so turning it moves nothing that shows
+// there. Counts the half texel its sampling reaches; at least 1, 0 for a clear picture.
+float turningReach(const TurnablePicture& picture);
+
 // Whole output pixels: the box a turned picture covers.
 struct PixelBox {
   int x = 0, y = 0, w = 0, h = 0;
@@ -50,6 +55,13 @@ PixelBox turnedBox(const TurnablePicture& picture, const Affine2& toOutput);
 // Pixels the picture does not reach come out clear.
 void drawTurned(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint, const PixelBox& box,
                 std::uint32_t* out, int pitch);
+
+// The same pixels premultiplied, for a copy kept to be blended later by blendPremultiplied.
+void drawTurnedPremultiplied(const TurnablePicture& picture, const Affine2& toOutput, std::uint32_t tint,
+                             const PixelBox& box, std::uint32_t* out, int pitch);
+
+// `count` premultiplied pixels over as many straight ARGB canvas pixels, each as blendTurned blends it.
+void blendPremultiplied(const std::uint32_t* pixels, int count, std::uint32_t* canvas);
 
 // The same, blended straight over the straight ARGB canvas rows of `pitch` pixels inside `box`,
 // as SDL blends a copy; pixels the picture does not reach stay as they are.
