@@ -21,6 +21,7 @@
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "state/TaggedPrefs.h"
+#include "support/FreshGame.h"
 #include "support/GameSceneSupport.h"
 
 namespace adstest {
@@ -50,19 +51,13 @@ class FakePrimary final : public zb::RewardedVideoService {
   void End(zb::ShowCompletion state) { shown.showComplete(placement, state); }
 };
 
-class FakeSecondary final : public zb::AdService {
+class FakeSecondary final : public zbtest::QuietAds {
  public:
   bool fill = true;
   bool rewardedLoaded = false;
   int rewardedLoads = 0;
   int shows = 0;
   std::function<void()> earned, closed;
-  void Initialize(std::function<void()> done) override {
-    if (done) done();
-  }
-  void LoadInterstitial(const std::string&) override {}
-  bool IsInterstitialLoaded() const override { return false; }
-  void ShowInterstitial() override {}
   void LoadRewarded(const std::string&) override {
     ++rewardedLoads;
     if (fill) rewardedLoaded = true;
@@ -110,14 +105,9 @@ class AdsTest : public ::testing::Test {
   void SetUp() override {
     primary = FakePrimary{};
     secondary = FakeSecondary{};
-    GameVar = GameVarRecord{};
-    GameVar.lan = "kor";
-    GameVar.GAME_FIRST_NOTICE = true;
-    zb::Preferences().openMemory();
-    zb::Tagged().installKeys();
+    zbtest::StartFreshGame();
     zb::setAdService(&secondary);
     zb::setRewardedVideoService(&primary);
-    zb::setNetworkReachable(true);
   }
   void TearDown() override {
     scene.clear();

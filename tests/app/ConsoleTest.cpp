@@ -15,6 +15,7 @@
 #include "engine/SceneObject.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 
 namespace zb {
@@ -32,11 +33,7 @@ class ConsoleTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     GameVar = GameVarRecord{};
-    Options o;
-    o.face = Face::Console;
-    o.dataDir = dir_.string();
-    o.seed = 1;
-    o.lang = "kor";
+    zb::Options o = zbtest::ConsoleOptions(dir_.string());
     session_ = std::make_unique<GameSession>(o);
     session_->scene().setAssetDir((std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
     session_->startConsole();

@@ -13,6 +13,7 @@
 #include "app/GameSession.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 namespace zb {
 namespace {
@@ -121,11 +122,7 @@ class ReachabilityTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     GameVar = GameVarRecord{};
-    Options o;
-    o.face = Face::Console;
-    o.dataDir = dir_.string();
-    o.seed = 1;
-    o.lang = "kor";
+    zb::Options o = zbtest::ConsoleOptions(dir_.string());
     session_ = std::make_unique<GameSession>(o);
     session_->startConsole();
     ASSERT_EQ(session_->lastError(), "");

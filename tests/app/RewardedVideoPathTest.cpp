@@ -15,6 +15,7 @@
 #include "app/GameSession.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 namespace zb {
 namespace {
@@ -72,11 +73,7 @@ class RewardedVideoPathTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     GameVar = GameVarRecord{};
-    Options o;
-    o.face = Face::Console;
-    o.dataDir = dir_.string();
-    o.seed = 1;
-    o.lang = "kor";
+    zb::Options o = zbtest::ConsoleOptions(dir_.string());
     o.adFill = fill;
     session_ = std::make_unique<GameSession>(o);
     session_->startConsole();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "support/FreshGame.h"
 #include "support/GameSceneSupport.h"
 
 #include "engine/Label.h"
@@ -25,18 +26,11 @@
 
 namespace placetest {
 
-class TestVideos final : public zb::AdService {
+class TestVideos final : public zbtest::QuietAds {
  public:
   enum class Video { None, Watched, Skipped };
   Video video = Video::None;
   int shown = 0;
-  void Initialize(std::function<void()> done) override {
-    if (done) done();
-  }
-  void LoadInterstitial(const std::string&) override {}
-  bool IsInterstitialLoaded() const override { return false; }
-  void ShowInterstitial() override {}
-  void LoadRewarded(const std::string&) override {}
   bool IsRewardedLoaded() const override { return video != Video::None; }
   void ShowRewarded(std::function<void()> earned, std::function<void()> closed) override {
     if (video == Video::None) return;
@@ -49,13 +43,8 @@ class TestVideos final : public zb::AdService {
 class PlaceTest : public ::testing::Test {
  public:
   void SetUp() override {
-    GameVar = GameVarRecord{};
-    GameVar.lan = "kor";
-    GameVar.GAME_FIRST_NOTICE = true;
+    zbtest::StartFreshGame();
     GameVar.REMOVE_ADS = true;
-    zb::Preferences().openMemory();
-    zb::Tagged().installKeys();
-    zb::setNetworkReachable(true);
   }
   void TearDown() override {
     scene.clear();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
+#include "support/FreshGame.h"
 
 namespace racetest {
 
@@ -18,12 +19,7 @@ const zb::OpList& HubCallProbe::ops() const {
 }
 
 void RaceTest::SetUp() {
-  GameVar = GameVarRecord{};
-  GameVar.lan = "kor";
-  GameVar.GAME_FIRST_NOTICE = true;
-  zb::Preferences().openMemory();
-  zb::Tagged().installKeys();
-  zb::setNetworkReachable(true);
+  zbtest::StartFreshGame();
 }
 
 void RaceTest::TearDown() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshGame.h"
 #include "support/GameSceneSupport.h"
 
 #include <algorithm>
@@ -32,17 +33,10 @@ using zbtest::RecordingAudio;
 
 // The second ad service with a rewarded video ready when `loaded`; a shown video waits until
 // the test finishes it.
-class VideoAds final : public zb::AdService {
+class VideoAds final : public zbtest::QuietAds {
  public:
   bool loaded = false;
   std::function<void()> earned;
-  void Initialize(std::function<void()> done) override {
-    if (done) done();
-  }
-  void LoadInterstitial(const std::string&) override {}
-  bool IsInterstitialLoaded() const override { return false; }
-  void ShowInterstitial() override {}
-  void LoadRewarded(const std::string&) override {}
   bool IsRewardedLoaded() const override { return loaded; }
   void ShowRewarded(std::function<void()> onEarned, std::function<void()>) override {
     earned = std::move(onEarned);
@@ -68,14 +62,9 @@ inline void NextDrawIs(int lo, int hi, int value) {
 class ItemTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameVar = GameVarRecord{};
-    GameVar.lan = "kor";
-    GameVar.GAME_FIRST_NOTICE = true;
+    zbtest::StartFreshGame();
     GameVar.REMOVE_ADS = true;
-    zb::Preferences().openMemory();
-    zb::Tagged().installKeys();
     zb::setAdService(&ads);
-    zb::setNetworkReachable(true);
     zb::rng().seed(1);
   }
   void TearDown() override {

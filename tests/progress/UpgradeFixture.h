@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshGame.h"
 #include "support/GameSceneSupport.h"
 
 #include <algorithm>
@@ -34,29 +35,13 @@ namespace upgradetest {
 
 using zbtest::RecordingAudio;
 
-class SilentAds final : public zb::AdService {
- public:
-  void Initialize(std::function<void()> done) override {
-    if (done) done();
-  }
-  void LoadInterstitial(const std::string&) override {}
-  bool IsInterstitialLoaded() const override { return false; }
-  void ShowInterstitial() override {}
-  void LoadRewarded(const std::string&) override {}
-  bool IsRewardedLoaded() const override { return false; }
-  void ShowRewarded(std::function<void()>, std::function<void()>) override {}
-};
+using SilentAds = zbtest::QuietAds;
 
 class UpgradeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameVar = GameVarRecord{};
-    GameVar.lan = "kor";
-    GameVar.GAME_FIRST_NOTICE = true;
-    zb::Preferences().openMemory();
-    zb::Tagged().installKeys();
+    zbtest::StartFreshGame();
     zb::setAdService(&ads);
-    zb::setNetworkReachable(true);
   }
   void TearDown() override {
     scene.clear();

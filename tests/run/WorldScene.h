@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshGame.h"
 #include "support/GameSceneSupport.h"
 
 #include <cmath>
@@ -32,11 +33,7 @@ class WorldScene {
   // `prepare` adjusts the fresh record before the scene is built.
   template <class F>
   explicit WorldScene(F&& prepare) : scene(&audio) {
-    GameVar = GameVarRecord{};
-    GameVar.lan = "kor";
-    GameVar.GAME_FIRST_NOTICE = true;
-    zb::Preferences().openMemory();
-    zb::Tagged().installKeys();
+    zbtest::StartFreshGame();
     zb::rng().seed(1);
     prepare();
     scene.setAssetDir(ZURBIKE_ASSET_DIR);

@@ -20,6 +20,7 @@
 #include "platform/NetworkStatus.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 namespace zb {
 namespace {
@@ -159,10 +160,7 @@ class CaptionPlates : public testing::TestWithParam<const char*> {
 
   // A game far along, in the test's language: amounts of many digits.
   void StartGame() {
-    Options options;
-    options.face = Face::Console;
-    options.dataDir = dir_.string();
-    options.seed = 1;
+    zb::Options options = zbtest::ConsoleOptions(dir_.string());
     options.lang = GetParam();
     session_ = std::make_unique<GameSession>(options);
     session_->startConsole();

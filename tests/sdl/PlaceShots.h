@@ -17,36 +17,15 @@
 
 #include <unistd.h>
 
+#include "ShotPixels.h"
 #include "app/GameSession.h"
 #include "engine/Scene.h"
 #include "engine/sdl/Screenshot.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 namespace zbtest {
-
-struct Picture {
-  int width = 0, height = 0;
-  std::size_t colours = 0;  // distinct, sampled every fourth pixel
-  double commonest = 1;     // the share of the commonest
-};
-
-inline Picture Look(const std::string& png) {
-  Picture p;
-  SDL_Surface* loaded = IMG_Load(png.c_str());
-  if (!loaded) return p;
-  SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_FreeSurface(loaded);
-  std::map<Uint32, int> colours;
-  const auto* pixels = static_cast<const Uint32*>(shot->pixels);
-  for (int y = 0; y < shot->h; y += 4)
-    for (int x = 0; x < shot->w; x += 4) ++colours[pixels[y * (shot->pitch / 4) + x]];
-  int commonest = 0;
-  for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
-  p = {shot->w, shot->h, colours.size(), double(commonest) / ((shot->w / 4) * (shot->h / 4))};
-  SDL_FreeSurface(shot);
-  return p;
-}
 
 class PlaceShots : public ::testing::Test {
  protected:
@@ -71,11 +50,7 @@ class PlaceShots : public ::testing::Test {
   // the picture.
   std::string Shoot(const std::string& name, const std::function<void()>& setup,
                     const std::function<void(zb::GameSession&, UIManager&)>& play) {
-    zb::Options options;
-    options.face = zb::Face::Console;
-    options.dataDir = dir.string();
-    options.seed = 1;
-    options.lang = "kor";
+    zb::Options options = zbtest::ConsoleOptions(dir.string());
     zb::GameSession session(options);
     session.startConsole();
     EXPECT_EQ(session.lastError(), "");

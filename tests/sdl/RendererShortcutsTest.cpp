@@ -24,6 +24,7 @@
 #include "engine/sdl/Renderer.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 namespace zb {
 namespace {
@@ -75,11 +76,7 @@ class RendererShortcuts : public testing::TestWithParam<Scene> {
 };
 
 TEST_P(RendererShortcuts, TheYardLooksAsThePlainWayDrawsIt) {
-  Options options;
-  options.face = Face::Console;
-  options.dataDir = dir_.string();
-  options.seed = 1;
-  options.lang = "kor";
+  zb::Options options = zbtest::ConsoleOptions(dir_.string());
   GameSession session(options);
   session.startConsole();
   ASSERT_EQ(session.lastError(), "");

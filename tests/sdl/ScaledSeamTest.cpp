@@ -10,9 +10,11 @@
 
 #include <unistd.h>
 
+#include "ShotPixels.h"
 #include "app/GameSession.h"
 #include "engine/sdl/Screenshot.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 namespace zb {
 namespace {
@@ -22,11 +24,7 @@ TEST(ScaledSeams, TheGrassHasNoLightLineAtAnyWindowSize) {
   std::filesystem::create_directories(dir);
   GameVar = GameVarRecord{};
   GameVar.GAME_FIRST_NOTICE = true;
-  Options options;
-  options.face = Face::Console;
-  options.dataDir = dir.string();
-  options.seed = 1;
-  options.lang = "kor";
+  zb::Options options = zbtest::ConsoleOptions(dir.string());
   GameSession session(options);
   session.startConsole();
   ASSERT_EQ(session.lastError(), "");
@@ -35,10 +33,8 @@ TEST(ScaledSeams, TheGrassHasNoLightLineAtAnyWindowSize) {
     const std::string png = (dir / ("yard_" + std::to_string(w) + ".png")).string();
     std::string error;
     ASSERT_TRUE(sdl::WriteScreenshot(session.scene(), png, &error, w, h)) << error;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    SDL_Surface* shot = zbtest::LoadArgb(png);
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
     const auto* px = static_cast<const Uint32*>(shot->pixels);
     // The grass band under the lap gauge (canvas rows 995 to 1060), across the whole canvas.
     const float k = std::min(w / 720.0f, h / 1280.0f);

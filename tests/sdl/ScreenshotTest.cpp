@@ -3,7 +3,6 @@
 #include "engine/sdl/Screenshot.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "ShotPixels.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -64,23 +64,8 @@ class Screenshot : public testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  SDL_Surface* shoot() {
-    const std::string png = (dir_ / "shot.png").string();
-    std::string error;
-    EXPECT_TRUE(sdl::WriteScreenshot(scene_, png, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    EXPECT_NE(loaded, nullptr) << IMG_GetError();
-    if (!loaded) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return argb;
-  }
-  static SDL_Color at(SDL_Surface* s, int x, int y) {
-    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    SDL_Color c;
-    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-  }
+  SDL_Surface* shoot() { return zbtest::Shoot(scene_, (dir_ / "shot.png").string()); }
+  static SDL_Color at(SDL_Surface* s, int x, int y) { return zbtest::PixelAt(s, x, y); }
   static bool is(SDL_Color c, int r, int g, int b) {
     return std::abs(c.r - r) < 16 && std::abs(c.g - g) < 16 && std::abs(c.b - b) < 16;
   }

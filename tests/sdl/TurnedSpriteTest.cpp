@@ -2,7 +2,6 @@
 // edges are smoothed rather than saw-toothed, while upright ones stay exactly as they were, and
 // mirroring and fills still come out the right way round.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "ShotPixels.h"
 #include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -51,23 +51,8 @@ class TurnedSprite : public testing::Test {
     image_->gameObject().transform().localScale = scale;
     scene_.step(1.0f / 60);
   }
-  SDL_Surface* shoot() {
-    const std::string png = (dir_ / "shot.png").string();
-    std::string error;
-    EXPECT_TRUE(sdl::WriteScreenshot(scene_, png, &error)) << error;
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    EXPECT_NE(loaded, nullptr) << IMG_GetError();
-    if (!loaded) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    return argb;
-  }
-  static SDL_Color at(SDL_Surface* s, int x, int y) {
-    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
-    SDL_Color c;
-    SDL_GetRGBA(p, s->format, &c.r, &c.g, &c.b, &c.a);
-    return c;
-  }
+  SDL_Surface* shoot() { return zbtest::Shoot(scene_, (dir_ / "shot.png").string()); }
+  static SDL_Color at(SDL_Surface* s, int x, int y) { return zbtest::PixelAt(s, x, y); }
   // Pixels around the picture that are a mix of its red and the blue behind it.
   static int blended(SDL_Surface* s) {
     int n = 0;

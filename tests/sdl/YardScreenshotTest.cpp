@@ -1,18 +1,18 @@
 // The real game scene rendered headless: the yard a player sees after the opening talk comes out
 // as a full-size picture with something on it, not an empty or one-colour frame.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include <unistd.h>
 
+#include "ShotPixels.h"
 #include "app/GameSession.h"
 #include "engine/sdl/Screenshot.h"
 #include "state/GameVar.h"
+#include "support/ConsoleOptions.h"
 
 namespace zb {
 namespace {
@@ -24,11 +24,7 @@ TEST(YardScreenshot, TheRidingYardRendersFullSizeAndNotBlank) {
   GameVar = GameVarRecord{};
   GameVar.GAME_FIRST_NOTICE = true;  // past the opening talk: the yard with its HUD
 
-  Options options;
-  options.face = Face::Console;
-  options.dataDir = dir.string();
-  options.seed = 1;
-  options.lang = "kor";
+  zb::Options options = zbtest::ConsoleOptions(dir.string());
   {
     GameSession session(options);
     session.startConsole();
@@ -39,25 +35,12 @@ TEST(YardScreenshot, TheRidingYardRendersFullSizeAndNotBlank) {
     std::string error;
     ASSERT_TRUE(sdl::WriteScreenshot(session.scene(), png, &error)) << error;
 
-    SDL_Surface* loaded = IMG_Load(png.c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
-    SDL_Surface* shot = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(shot->w, 720);
-    EXPECT_EQ(shot->h, 1280);
-
+    const zbtest::Picture shot = zbtest::Look(png);
+    EXPECT_EQ(shot.width, 720);
+    EXPECT_EQ(shot.height, 1280);
     // A blank or cleared frame is one colour; the yard has sky, houses, road, hero and HUD.
-    std::map<Uint32, int> colours;
-    const auto* pixels = static_cast<const Uint32*>(shot->pixels);
-    for (int y = 0; y < shot->h; y += 4)
-      for (int x = 0; x < shot->w; x += 4) ++colours[pixels[y * (shot->pitch / 4) + x]];
-    int commonest = 0;
-    for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
-    const int samples = (shot->w / 4) * (shot->h / 4);
-    EXPECT_GT(colours.size(), 200u);
-    EXPECT_LT(commonest, samples / 2) << "one colour covers half the frame";
-    SDL_FreeSurface(shot);
+    EXPECT_GT(shot.colours, 200u);
+    EXPECT_LT(shot.commonest, 0.5) << "one colour covers half the frame";
     session.notifyQuit();
   }
   GameVar = GameVarRecord{};

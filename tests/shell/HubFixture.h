@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/FreshGame.h"
 #include "support/GameSceneSupport.h"
 
 #include <string>
@@ -24,22 +25,16 @@ namespace hubtest {
 
 using zbtest::RecordingAudio;
 
-class FakeAds final : public zb::AdService {
+class FakeAds final : public zbtest::QuietAds {
  public:
   bool loaded = true;
   int interstitialsShown = 0;
   int interstitialLoads = 0;
-  void Initialize(std::function<void()> done) override {
-    if (done) done();
-  }
   void LoadInterstitial(const std::string&) override { ++interstitialLoads; }
   bool IsInterstitialLoaded() const override { return loaded; }
   void ShowInterstitial() override {
     if (loaded) ++interstitialsShown;
   }
-  void LoadRewarded(const std::string&) override {}
-  bool IsRewardedLoaded() const override { return false; }
-  void ShowRewarded(std::function<void()>, std::function<void()>) override {}
 };
 
 inline std::string fixturePath(const std::string& name) {
@@ -49,13 +44,8 @@ inline std::string fixturePath(const std::string& name) {
 class HubTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    GameVar = GameVarRecord{};
-    GameVar.lan = "kor";
-    GameVar.GAME_FIRST_NOTICE = true;
-    zb::Preferences().openMemory();
-    zb::Tagged().installKeys();
+    zbtest::StartFreshGame();
     zb::setAdService(&ads);
-    zb::setNetworkReachable(true);
   }
   void TearDown() override {
     scene.clear();
