@@ -224,6 +224,10 @@ TEST(SvgPart, ShowsJustThatPartStretchedToItsSize) {
     EXPECT_EQ(size.x, 64);
   }
   EXPECT_EQ(svgPart("no svg here", {0, 0, 1, 1}, 10, 10), "no svg here");
+  // Only the root's own size goes: an attribute whose name ends in "width" stays.
+  const std::string stroked = svgPart(R"(<svg stroke-width="2" width="40" height="20"/>)", {0, 0, 1, 1}, 10, 10);
+  EXPECT_NE(stroked.find(R"(stroke-width="2")"), std::string::npos) << stroked;
+  EXPECT_EQ(stroked.find(R"(width="40")"), std::string::npos) << stroked;
 }
 
 }  // namespace

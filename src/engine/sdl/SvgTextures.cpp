@@ -28,9 +28,11 @@ constexpr int kWholeSide = 2560;  // the widest art of the world at its own size
 constexpr int kMostTurnedSide = 1024;  // bigger art is turned by the renderer, not in memory
 constexpr std::size_t kFittedPerArt = 6;
 
-// The value of attribute `name` inside the tag text, or "".
-std::string attribute(const std::string& tag, const std::string& name) {
-  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+// The next attribute `name` in the tag text from `from` on: where its name starts and where its
+// value's opening and closing quotes are. False when there is no more, or its value never closes.
+bool nextAttribute(const std::string& tag, const std::string& name, std::size_t from, std::size_t& at,
+                   std::size_t& open, std::size_t& close) {
+  for (at = tag.find(name, from); at != std::string::npos; at = tag.find(name, at + 1)) {
     const bool wordStart = at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1]));
     std::size_t p = at + name.size();
     while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
@@ -38,11 +40,17 @@ std::string attribute(const std::string& tag, const std::string& name) {
     ++p;
     while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
     if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
-    const std::size_t end = tag.find(tag[p], p + 1);
-    if (end == std::string::npos) return "";
-    return tag.substr(p + 1, end - p - 1);
+    open = p;
+    close = tag.find(tag[p], p + 1);
+    return close != std::string::npos;
   }
-  return "";
+  return false;
+}
+
+// The value of attribute `name` inside the tag text, or "".
+std::string attribute(const std::string& tag, const std::string& name) {
+  std::size_t at, open, close;
+  return nextAttribute(tag, name, 0, at, open, close) ? tag.substr(open + 1, close - open - 1) : "";
 }
 
 // A length in pixels: a plain number or one in "px"; percentages and other units do not count.
@@ -69,18 +77,10 @@ bool rootTag(const std::string& svg, std::size_t& open, std::size_t& close) {
 
 // The tag text with attribute `name` (and its value) taken out.
 std::string withoutAttribute(std::string tag, const std::string& name) {
-  for (std::size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
-    const bool wordStart = at == 0 || std::isspace(static_cast<unsigned char>(tag[at - 1]));
-    std::size_t p = at + name.size();
-    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
-    if (!wordStart || p >= tag.size() || tag[p] != '=') continue;
-    ++p;
-    while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
-    if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
-    const std::size_t end = tag.find(tag[p], p + 1);
-    if (end == std::string::npos) break;
-    tag.erase(at, end + 1 - at);
-    at = at > 0 ? at - 1 : 0;
+  std::size_t from = 0, at, open, close;
+  while (nextAttribute(tag, name, from, at, open, close)) {
+    tag.erase(at, close + 1 - at);
+    from = at > 0 ? at : 1;  // on from where the cut was
   }
   return tag;
 }
