@@ -41,6 +41,30 @@ inline std::string fixturePath(const std::string& name) {
   return std::string(ZURBIKE_ASSET_DIR) + "/../tests/shell/fixtures/" + name;
 }
 
+// The HUD's popups the hub opens on the backdrop: opener, closer, and the hub's field that holds
+// the popup.
+struct HudPopup {
+  const char* open;
+  const char* close;
+  zb::SceneObject* UIManager::*popup;
+};
+inline const std::vector<HudPopup> kHudPopups = {
+    {"info", "x_info", &UIManager::InfoPop},
+    {"upgrade", "x_upgrade", &UIManager::UpgradePop},
+    {"tekbepop", "x_tekbepop", &UIManager::TekbePop},
+    {"itempop", "x_itempop", &UIManager::ItemPop},
+    {"speedpop", "x_speedpop", &UIManager::SpeedFightPop},
+    {"powerpop", "x_powerpop", &UIManager::PowerRacePop},
+    {"racepop", "x_racepop", &UIManager::RacePop},
+    {"pvppop", "x_pvppop", &UIManager::PvpPop},
+    {"env", "x_env", &UIManager::Env},
+    {"chulcheck", "x_chulcheck", &UIManager::ChulCheck},
+    {"adspop", "x_adspop", &UIManager::AdsPop},
+    {"missionpop", "x_missionpop", &UIManager::MissionPop},
+    {"gachapop", "x_gachapop", &UIManager::GachaPop},
+    {"fr", "x_fr", &UIManager::Fr},
+};
+
 class HubTest : public ::testing::Test {
  protected:
   void SetUp() override {

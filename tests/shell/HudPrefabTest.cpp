@@ -169,40 +169,18 @@ TEST_F(HudPrefabTest, EveryPopupTitleIsTheOneRibbonPieceAtOneSizeAndPlace) {
   }
 }
 
-struct OpenerCase {
-  const char* opener;
-  const char* closer;
-  zb::SceneObject* UIManager::*popup;
-};
-
 TEST_F(HudPrefabTest, PressingAButtonOpensItsPopupAboveTheBackdropAndItsCloseButtonShutsIt) {
   GameVar.ZUR_SPEED_LV = 200;
   GameVar.TUTO = true;
   Build();
-  const std::vector<OpenerCase> cases = {
-      {"info", "x_info", &UIManager::InfoPop},
-      {"upgrade", "x_upgrade", &UIManager::UpgradePop},
-      {"tekbepop", "x_tekbepop", &UIManager::TekbePop},
-      {"itempop", "x_itempop", &UIManager::ItemPop},
-      {"speedpop", "x_speedpop", &UIManager::SpeedFightPop},
-      {"powerpop", "x_powerpop", &UIManager::PowerRacePop},
-      {"racepop", "x_racepop", &UIManager::RacePop},
-      {"pvppop", "x_pvppop", &UIManager::PvpPop},
-      {"env", "x_env", &UIManager::Env},
-      {"chulcheck", "x_chulcheck", &UIManager::ChulCheck},
-      {"adspop", "x_adspop", &UIManager::AdsPop},
-      {"missionpop", "x_missionpop", &UIManager::MissionPop},
-      {"gachapop", "x_gachapop", &UIManager::GachaPop},
-      {"fr", "x_fr", &UIManager::Fr},
-  };
-  for (const OpenerCase& c : cases) {
-    SCOPED_TRACE(c.opener);
-    ASSERT_TRUE(Press("UIManager", c.opener));
+  for (const hubtest::HudPopup& c : hubtest::kHudPopups) {
+    SCOPED_TRACE(c.open);
+    ASSERT_TRUE(Press("UIManager", c.open));
     EXPECT_TRUE(Shown(hub->*c.popup));
     EXPECT_TRUE(Shown(hub->Back));
     // The backdrop covers the HUD: no other opener can be pressed now.
     EXPECT_FALSE(Press("UIManager", "info"));
-    ASSERT_TRUE(Press("UIManager", c.closer));
+    ASSERT_TRUE(Press("UIManager", c.close));
     EXPECT_FALSE(Shown(hub->*c.popup));
     EXPECT_FALSE(Shown(hub->Back));
   }

@@ -253,34 +253,11 @@ TEST_F(HubTest, CaptionsFollowTheLanguage) {
 
 // --- popups
 
-struct PopupCase {
-  const char* open;
-  const char* close;
-  zb::SceneObject* UIManager::*popup;
-};
-
-const std::vector<PopupCase> kPopups = {
-    {"info", "x_info", &UIManager::InfoPop},
-    {"upgrade", "x_upgrade", &UIManager::UpgradePop},
-    {"tekbepop", "x_tekbepop", &UIManager::TekbePop},
-    {"itempop", "x_itempop", &UIManager::ItemPop},
-    {"speedpop", "x_speedpop", &UIManager::SpeedFightPop},
-    {"powerpop", "x_powerpop", &UIManager::PowerRacePop},
-    {"racepop", "x_racepop", &UIManager::RacePop},
-    {"pvppop", "x_pvppop", &UIManager::PvpPop},
-    {"env", "x_env", &UIManager::Env},
-    {"chulcheck", "x_chulcheck", &UIManager::ChulCheck},
-    {"adspop", "x_adspop", &UIManager::AdsPop},
-    {"missionpop", "x_missionpop", &UIManager::MissionPop},
-    {"gachapop", "x_gachapop", &UIManager::GachaPop},
-    {"fr", "x_fr", &UIManager::Fr},
-};
-
 TEST_F(HubTest, EveryPopupOpensWithTheBackdropAndClosesWithASave) {
   GameVar.ZUR_SPEED_LV = 200;  // lets the pvp popup open
   GameVar.TUTO = true;         // no tutorial reward on top of the save
   Build();
-  for (const PopupCase& c : kPopups) {
+  for (const hubtest::HudPopup& c : hubtest::kHudPopups) {
     SCOPED_TRACE(c.open);
     zb::SceneObject* popup = hub->*c.popup;
     ASSERT_NE(popup, nullptr);
