@@ -27,7 +27,8 @@ class AdService {
   virtual void ShowRewarded(std::function<void()> earned, std::function<void()> closed) = 0;
 };
 
-class StubAdService final : public AdService {
+// Not final: the tests' fakes start from it and override what they watch.
+class StubAdService : public AdService {
  public:
   void Initialize(std::function<void()> done) override;
   void LoadInterstitial(const std::string&) override {}

@@ -51,7 +51,7 @@ class FakePrimary final : public zb::RewardedVideoService {
   void End(zb::ShowCompletion state) { shown.showComplete(placement, state); }
 };
 
-class FakeSecondary final : public zbtest::QuietAds {
+class FakeSecondary final : public zb::StubAdService {
  public:
   bool fill = true;
   bool rewardedLoaded = false;

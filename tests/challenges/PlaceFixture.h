@@ -26,7 +26,7 @@
 
 namespace placetest {
 
-class TestVideos final : public zbtest::QuietAds {
+class TestVideos final : public zb::StubAdService {
  public:
   enum class Video { None, Watched, Skipped };
   Video video = Video::None;

@@ -33,7 +33,7 @@ using zbtest::RecordingAudio;
 
 // The second ad service with a rewarded video ready when `loaded`; a shown video waits until
 // the test finishes it.
-class VideoAds final : public zbtest::QuietAds {
+class VideoAds final : public zb::StubAdService {
  public:
   bool loaded = false;
   std::function<void()> earned;

@@ -35,7 +35,7 @@ namespace upgradetest {
 
 using zbtest::RecordingAudio;
 
-using SilentAds = zbtest::QuietAds;
+using SilentAds = zb::StubAdService;
 
 class UpgradeTest : public ::testing::Test {
  protected:

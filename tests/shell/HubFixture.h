@@ -25,7 +25,7 @@ namespace hubtest {
 
 using zbtest::RecordingAudio;
 
-class FakeAds final : public zbtest::QuietAds {
+class FakeAds final : public zb::StubAdService {
  public:
   bool loaded = true;
   int interstitialsShown = 0;
