@@ -202,6 +202,7 @@ int runWindowApp(GameSession& session, const FrameObserver& afterFrame) {
       honourTextFocus(session.scene().input());
       if (!events.minimised()) {
         session.scene().buildDrawList(list);
+        renderer.setCanvas(window.canvas());
         renderer.draw(list, window.letterbox());
         SDL_RenderPresent(window.renderer());
       }

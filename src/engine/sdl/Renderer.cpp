@@ -34,6 +34,11 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDi
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
+void Renderer::setCanvas(SDL_Surface* pixels) {
+  const Uint32 layout = pixels && pixels->format ? pixels->format->format : SDL_PIXELFORMAT_UNKNOWN;
+  canvas_ = software_ && (layout == SDL_PIXELFORMAT_ARGB8888 || layout == SDL_PIXELFORMAT_RGB888) ? pixels : nullptr;
+}
+
 void Renderer::draw(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

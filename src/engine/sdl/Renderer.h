@@ -38,8 +38,9 @@ class Renderer {
 
   // The surface a software renderer draws into, when the caller has it (nullptr: not known): a
   // see-through colour over much of the canvas is then blended straight into it, where SDL's own
-  // blend costs several times as much.
-  void setCanvas(SDL_Surface* pixels) { canvas_ = pixels; }
+  // blend costs several times as much, and so are turned pictures. Only 32-bit surfaces with
+  // their colours where ARGB has them are drawn into so; on others SDL draws everything.
+  void setCanvas(SDL_Surface* pixels);
 
   // One frame: black bars, the canvas cleared to the list's colour, then every command in order.
   // Does not present.

@@ -130,6 +130,13 @@ void Window::placement(WindowSettings& out) const {
   out.hasSize = out.width >= WindowSettings::kMinWidth && out.height >= WindowSettings::kMinHeight;
 }
 
+SDL_Surface* Window::canvas() const {
+  SDL_RendererInfo info;
+  if (!renderer_ || SDL_GetRendererInfo(renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+  // The software renderer fetches the same surface itself, so this is the one it draws into.
+  return SDL_GetWindowSurface(window_);
+}
+
 Letterbox Window::letterbox() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);

@@ -11,6 +11,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace zb::sdl {
 
@@ -32,6 +33,9 @@ class Window {
 
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
+  // The pixels the window's software renderer draws into, for the renderer's own blending;
+  // nullptr when a graphics card draws. Asked for each frame: a new size gives a new surface.
+  SDL_Surface* canvas() const;
   // How the canvas fits the drawable as it is now.
   Letterbox letterbox() const;
   // A mouse position in window coordinates as output pixels.
