@@ -7,6 +7,8 @@
 namespace zb::bench {
 
 std::uint64_t allocationCount();
+// Those of the calling thread alone: what a frame allocated while a worker ran beside it.
+std::uint64_t threadAllocationCount();
 std::uint64_t allocatedBytes();
 
 }  // namespace zb::bench

@@ -21,7 +21,7 @@ struct Figure {
 };
 
 // The summary's keys, in the order of its table. A figure's target lives here and only here.
-constexpr std::array<Figure, 14> kFigures{{
+constexpr std::array<Figure, 15> kFigures{{
     {"frame_logic_us", "riding frame, logic, median (us)", std::nullopt},
     {"worst_frame_ms", "worst frame of an hour with autosave (ms)", 1.0},
     {"render_riding_ms", "riding frame, software render, median (ms)", std::nullopt},
@@ -35,6 +35,7 @@ constexpr std::array<Figure, 14> kFigures{{
     {"save_ms", "full save on disk, median (ms)", std::nullopt},
     {"save_ratio_to_bare", "save / bare SQLite transaction of the same rows", std::nullopt},
     {"load_ms", "full load from disk, median (ms)", std::nullopt},
+    {"save_snapshot_us", "a save's part on the frame, median (us)", 100.0, false},
     {"simulate_10h_s", "zurbike simulate --hours 10, wall time (s)", 15.0, false},
 }};
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,10 +15,12 @@
 #include <variant>
 #include <vector>
 
+#include "AllocationCount.h"
 #include "BenchSummary.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
-#include "state/SaveRows.h"
+#include "state/SaveSnapshot.h"
+#include "state/SavedKeys.h"
 
 namespace {
 
@@ -100,18 +103,29 @@ void BM_GameVarSave(benchmark::State& state) {
   zb::Preferences().openMemory();
 }
 
-// What a save costs the frame: the rows taken and handed over; the write is not timed.
+// What a save costs the frame: the record taken and handed over; the write is not timed. Each
+// save waits for the one before, so every one takes over the storage of a finished snapshot, as
+// the autosave's do.
 void BM_GameVarSaveSnapshotOnTheFrame(benchmark::State& state) {
   DataDir dir;
   openStore(true, dir);
   fillRecord();
+  std::vector<double> each;
+  std::uint64_t allocations = 0;
   for (auto _ : state) {
+    const std::uint64_t allocated = zb::bench::threadAllocationCount();
     const auto started = std::chrono::steady_clock::now();
     GameVar.Save();
-    state.SetIterationTime(
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    allocations += zb::bench::threadAllocationCount() - allocated;
+    state.SetIterationTime(spent.count());
+    each.push_back(spent.count() * 1e6);
     zb::Preferences().waitForSaves();
   }
+  state.counters["allocs_per_snapshot"] =
+      static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["rows"] = static_cast<double>(3 * zb::savedKeys().size());
+  zb::bench::ReportFigure(state, "save_snapshot_us", median(each));
   zb::Preferences().openMemory();
 }
 
@@ -175,7 +189,12 @@ void BM_GameVarSaveBesideABareTransaction(benchmark::State& state) {
   for (auto _ : state) {
     // Rows of their own, as a save's are: fresh check values change the pages every time.
     zb::PrefsStore::Rows rows;
-    SaveRows(GameVar, rows);
+    {
+      SaveSnapshot snapshot;
+      snapshot.take(GameVar);
+      zb::PrefsStore::RowWriter writer(rows);
+      snapshot.rows(writer);
+    }
     rowCount = rows.size();
     auto t0 = std::chrono::steady_clock::now();
     GameVar.Save();

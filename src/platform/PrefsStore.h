@@ -8,12 +8,12 @@
 // writes fail. When no file can be used at all the store keeps its entries in memory, so the game
 // still runs.
 //
-// A whole save of the game goes through save(): the frame hands over its rows and a writer
-// thread (SaveWriter) writes them as one batch. Every other call belongs to the frame's thread
-// and first waits for the saves asked for before it, so the frame sees the store as if each
-// save had been written at once: only its time is spared. The frame therefore waits only when
-// it touches the store while a save is on its way, which the game does at a quit, a load or a
-// coupon. A batch the frame opens leaves the writer idle until its commit.
+// A whole save of the game goes through save(): the frame hands over a snapshot and a writer
+// thread (SaveWriter) turns it into rows and writes them as one batch. Every other call belongs
+// to the frame's thread and first waits for the saves asked for before it, so the frame sees the
+// store as if each save had been written at once: only its time is spared. The frame therefore
+// waits only when it touches the store while a save is on its way, which the game does at a
+// quit, a load or a coupon. A batch the frame opens leaves the writer idle until its commit.
 //
 // After a save has landed: the after-save hook. It runs right after the commit of each save that
 // landed, on the thread that committed it (the writer's, or the frame's for a save inside the
@@ -64,6 +64,14 @@ class PrefsStore {
     Rows& rows_;
     std::size_t used_ = 0;
   };
+  // What a whole save writes, taken by the frame at one moment. Its rows are made only when it
+  // is written, so the frame pays for the taking alone. rows() runs with the store's lock held:
+  // on the writer's thread, or on the frame's for a save inside the frame's own batch.
+  class Snapshot {
+   public:
+    virtual ~Snapshot() = default;
+    virtual void rows(RowWriter& into) = 0;
+  };
   using AfterSave = std::function<void(const std::string& path)>;
 
   PrefsStore();  // in memory
@@ -105,15 +113,15 @@ class PrefsStore {
   // A whole save, written behind the frame in one batch; saves land in the order asked, and a
   // newer one replaces any not yet begun. Inside an open batch it joins that batch instead, so
   // it lands with whatever the caller writes beside it.
-  void save(Rows rows);
+  void save(std::shared_ptr<Snapshot> snapshot);
   // Blocks until every save asked for so far has landed or failed; false when the newest one
   // that was written failed.
   bool waitForSaves();
   // A save is waiting to be written or being written.
   bool saving() { return writer_.busy(); }
-  // The rows of a save that has been written, handed back for the next save to write over;
-  // empty when none has come back.
-  Rows spareRows();
+  // A snapshot whose save is over (written, or replaced before it began), handed back for the
+  // next save to take over its storage; null when none has come back.
+  std::shared_ptr<Snapshot> spareSnapshot();
   // Saves that did not land since the file was opened.
   int failedSaves() const;
   // Replaces the hook run after each save that landed; an empty one runs nothing. `path` is the
@@ -157,8 +165,11 @@ class PrefsStore {
   bool commitBatch();
   bool write(std::string_view key, Kind kind, const void* value);
   bool writeRow(const Row& row);
-  // The writer thread's part of save(); the rows come back as the spare.
-  void writeSave(Rows& rows);
+  // The writer thread's part of save().
+  void writeSave();
+  // The snapshot's rows into the batch open; with the lock held.
+  void writeSnapshot(Snapshot& snapshot);
+  void keepSpare(std::shared_ptr<Snapshot> snapshot);
   // After the commit of a save: its outcome, the message of a failure, the hook.
   void saveLanded(bool ok);
   // The entry's statement with its row ready, or nullptr when absent or of another kind.
@@ -181,8 +192,11 @@ class PrefsStore {
   bool lastSaveLanded_ = true;
   int failedSaves_ = 0;
   AfterSave afterSave_;
-  std::mutex spareMutex_;  // not the store's lock: taking the spare never waits for a write
-  Rows spare_;
+  Rows saveRows_;  // the rows of the save being written, kept for the next; with the lock held
+  // Not the store's lock: handing a snapshot over or taking the spare never waits for a write.
+  std::mutex spareMutex_;
+  std::shared_ptr<Snapshot> waiting_;  // the newest save not yet begun
+  std::shared_ptr<Snapshot> spare_;
   SaveWriter writer_;  // after everything its jobs use
 };
 

@@ -1,6 +1,7 @@
-// The whole saves of the game: the rows the frame hands over, the writer thread's batch, and what
-// follows each save that landed.
+// The whole saves of the game: the snapshot the frame hands over, the writer thread's batch, and
+// what follows each save that landed.
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -29,34 +30,66 @@ void PrefsStore::RowWriter::add(std::string_view key, std::string_view text) {
     row.value = std::string(text);
 }
 
-PrefsStore::Rows PrefsStore::spareRows() {
+std::shared_ptr<PrefsStore::Snapshot> PrefsStore::spareSnapshot() {
   std::lock_guard lock(spareMutex_);
-  return std::exchange(spare_, {});
+  return std::exchange(spare_, nullptr);
 }
 
-void PrefsStore::save(Rows rows) {
+void PrefsStore::keepSpare(std::shared_ptr<Snapshot> snapshot) {
+  std::shared_ptr<Snapshot> dropped;
+  {
+    std::lock_guard lock(spareMutex_);
+    dropped = std::exchange(spare_, std::move(snapshot));
+  }
+  // `dropped`, a whole record, is freed here, outside the lock the frame takes the spare under.
+}
+
+void PrefsStore::save(std::shared_ptr<Snapshot> snapshot) {
+  if (!snapshot) return;
   // Asking never waits for a write in progress: only a batch of the frame's own holds the lock.
   if (frameBatches_ == 0) {
-    writer_.post([this, rows = std::move(rows)]() mutable { writeSave(rows); });
+    std::shared_ptr<Snapshot> replaced;
+    {
+      std::lock_guard lock(spareMutex_);
+      replaced = std::exchange(waiting_, std::move(snapshot));
+    }
+    // Not begun, so never to be: its storage serves the next save.
+    if (replaced) keepSpare(std::move(replaced));
+    writer_.post([this] { writeSave(); });
     return;
   }
   std::lock_guard lock(mutex_);
-  for (const Row& row : rows)
-    if (!writeRow(row)) break;
+  writeSnapshot(*snapshot);
   saveInBatch_ = true;
+  keepSpare(std::move(snapshot));
 }
 
-void PrefsStore::writeSave(Rows& rows) {
+// Writes the newest snapshot waiting; there is none when the job of an earlier save took it up
+// first.
+void PrefsStore::writeSave() {
+  std::shared_ptr<Snapshot> snapshot;
+  {
+    std::lock_guard lock(spareMutex_);
+    snapshot = std::exchange(waiting_, nullptr);
+  }
+  if (!snapshot) return;
   {
     std::lock_guard lock(mutex_);
     beginBatch(false);
-    for (const Row& row : rows)
-      if (!writeRow(row)) break;
+    writeSnapshot(*snapshot);
     saveInBatch_ = true;
     commitBatch();
   }
-  std::lock_guard lock(spareMutex_);
-  spare_ = std::move(rows);
+  keepSpare(std::move(snapshot));
+}
+
+void PrefsStore::writeSnapshot(Snapshot& snapshot) {
+  {
+    RowWriter rows(saveRows_);
+    snapshot.rows(rows);
+  }
+  for (const Row& row : saveRows_)
+    if (!writeRow(row)) break;
 }
 
 void PrefsStore::saveLanded(bool ok) {

@@ -17,4 +17,12 @@ struct SavedKey {
 
 const std::vector<SavedKey>& savedKeys();
 
+// The element's value in `record` as its type; the type's default when its text reads as none.
+template <class T>
+T savedValue(const SavedKey& k, const void* record) {
+  T v{};
+  ValueCodec<T>::parse(k.field->get(record, k.index), v);
+  return v;
+}
+
 }  // namespace zb

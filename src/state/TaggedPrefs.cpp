@@ -45,6 +45,7 @@ void TaggedPrefs::installKeys() {
 }
 
 void TaggedPrefs::installKeys(const SecretKeys& keys) {
+  store_.waitForSaves();  // a save asked for is checked by the keys of that moment
   secret_ = keys;
   checks_.clear();
 }
@@ -72,9 +73,10 @@ std::string TaggedPrefs::digest(Type type, int index, std::string_view valueText
   return md5Hex(text);
 }
 
+int TaggedPrefs::drawSecret() { return random_.range(0, static_cast<int>(secret_.size())); }
+
 void TaggedPrefs::addCheck(PrefsStore::RowWriter& rows, std::string_view key, Type type,
-                           std::string_view valueText) {
-  const int index = random_.range(0, static_cast<int>(secret_.size()));
+                           std::string_view valueText, int index) {
   auto it = checks_.find(key);
   if (it == checks_.end()) {
     it = checks_.emplace(std::string(key), Check{}).first;
@@ -104,45 +106,61 @@ bool TaggedPrefs::checkHolds(std::string_view key, Type type, std::string_view v
   return !expected.empty() && store_.getString(k + kCheckSuffix, {}) == expected;
 }
 
-void TaggedPrefs::addInt(PrefsStore::RowWriter& rows, std::string_view key, int value) {
-  rows.add(key, value);
-  char text[16];
+namespace {
+
+// An int as its check covers it: plain decimal, in a buffer of the caller's.
+std::string_view intText(int value, char (&text)[16]) {
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-  addCheck(rows, key, Type::Int, std::string_view(text, static_cast<std::size_t>(end - text)));
+  return std::string_view(text, static_cast<std::size_t>(end - text));
 }
 
-void TaggedPrefs::addFloat(PrefsStore::RowWriter& rows, std::string_view key, float value) {
+}  // namespace
+
+void TaggedPrefs::addInt(PrefsStore::RowWriter& rows, std::string_view key, int value,
+                         int secret) {
   rows.add(key, value);
-  addCheck(rows, key, Type::Float, floatCheckText(value));
+  char text[16];
+  addCheck(rows, key, Type::Int, intText(value, text), secret);
+}
+
+void TaggedPrefs::addFloat(PrefsStore::RowWriter& rows, std::string_view key, float value,
+                           int secret) {
+  rows.add(key, value);
+  addCheck(rows, key, Type::Float, floatCheckText(value), secret);
 }
 
 void TaggedPrefs::addString(PrefsStore::RowWriter& rows, std::string_view key,
-                            std::string_view value) {
+                            std::string_view value, int secret) {
   rows.add(key, value);
-  addCheck(rows, key, Type::Text, value);
+  addCheck(rows, key, Type::Text, value, secret);
 }
 
 // A value and its check in one batch: neither lands without the other.
-template <class Add>
-void TaggedPrefs::writeNow(Add add) {
+template <class Value>
+void TaggedPrefs::writeNow(std::string_view key, Value value, Type type,
+                           std::string_view valueText) {
+  const int secret = drawSecret();
   PrefsStore::Rows rows;
   {
     PrefsStore::RowWriter writer(rows);
-    add(writer);
+    writer.add(key, value);
+    writer.add(std::string(key) + kCheckSuffix, digest(type, secret, valueText));
+    writer.add(std::string(key) + kIndexSuffix, secret);
   }
   store_.write(rows);
 }
 
 void TaggedPrefs::setInt(std::string_view key, int value) {
-  writeNow([&](PrefsStore::RowWriter& rows) { addInt(rows, key, value); });
+  char text[16];
+  writeNow(key, value, Type::Int, intText(value, text));
 }
 
 void TaggedPrefs::setFloat(std::string_view key, float value) {
-  writeNow([&](PrefsStore::RowWriter& rows) { addFloat(rows, key, value); });
+  writeNow(key, value, Type::Float, floatCheckText(value));
 }
 
 void TaggedPrefs::setString(std::string_view key, std::string_view value) {
-  writeNow([&](PrefsStore::RowWriter& rows) { addString(rows, key, value); });
+  writeNow(key, value, Type::Text, value);
 }
 
 int TaggedPrefs::getInt(std::string_view key, int def) {

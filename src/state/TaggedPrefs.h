@@ -5,6 +5,11 @@
 //
 // The keys, tags and separator are build settings (BuildSettings.h) and never leave this file
 // pair: nothing logs them.
+//
+// Threads: a whole save makes its rows (the add calls) when it is written, on the store's writer
+// thread, so those calls and the digests they keep belong to whoever writes a save, one at a
+// time under the store's lock. Everything else is the frame's: the secret-key draws of a save
+// happen on the frame when it is asked for, and installKeys waits for the saves on their way.
 #pragma once
 
 #include <array>
@@ -36,10 +41,14 @@ class TaggedPrefs {
   void setInt(std::string_view key, int value);
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string_view value);
-  // The same entries as rows, for a save written in one batch later.
-  void addInt(PrefsStore::RowWriter& rows, std::string_view key, int value);
-  void addFloat(PrefsStore::RowWriter& rows, std::string_view key, float value);
-  void addString(PrefsStore::RowWriter& rows, std::string_view key, std::string_view value);
+  // The same entries as rows, for a save written in one batch, each checked by the secret key
+  // of index `secret` (drawn by drawSecret when the save was asked for).
+  void addInt(PrefsStore::RowWriter& rows, std::string_view key, int value, int secret);
+  void addFloat(PrefsStore::RowWriter& rows, std::string_view key, float value, int secret);
+  void addString(PrefsStore::RowWriter& rows, std::string_view key, std::string_view value,
+                 int secret);
+  // The index of the secret key that the next entry's check takes.
+  int drawSecret();
   int getInt(std::string_view key, int def);
   float getFloat(std::string_view key, float def);
   std::string getString(std::string_view key, std::string_view def);
@@ -56,6 +65,7 @@ class TaggedPrefs {
   enum class Type { Int, Float, Text };
   // What a key's checks were last made of. A save writes every entry again, most of them
   // unchanged, so their digests are made once per value and secret key instead of per save.
+  // Saves' alone: single entries written now make their digest afresh.
   struct Check {
     std::string checkKey, indexKey;
     Type type = Type::Text;
@@ -64,10 +74,10 @@ class TaggedPrefs {
   };
   std::string digest(Type type, int index, std::string_view valueText) const;
   void addCheck(PrefsStore::RowWriter& rows, std::string_view key, Type type,
-                std::string_view valueText);
+                std::string_view valueText, int secret);
   bool checkHolds(std::string_view key, Type type, std::string_view valueText);
-  template <class Add>
-  void writeNow(Add add);
+  template <class Value>
+  void writeNow(std::string_view key, Value value, Type type, std::string_view valueText);
 
   PrefsStore& store_;
   SecretKeys secret_{};

@@ -1,6 +1,7 @@
-// Saves written behind the frame: a save asked for while one is being written, the values of
-// the moment a save was asked for, a save inside the frame's own batch, and the hook that runs
-// after each save that landed. The hook holds the writer where a test wants it held.
+// Saves written behind the frame: a save asked for while one is being written, the values and
+// secret keys of the moment a save was asked for, a save inside the frame's own batch, and the
+// hook that runs after each save that landed. The hook holds the writer where a test wants it
+// held.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -13,6 +14,7 @@
 #include "platform/PrefsStore.h"
 #include "platform/TempDir.h"
 #include "state/GameVar.h"
+#include "state/SavedKeys.h"
 #include "state/TaggedPrefs.h"
 
 namespace {
@@ -142,6 +144,22 @@ TEST_F(SaveThread, ASaveKeepsTheValuesOfTheMomentItWasAskedFor) {
   EXPECT_EQ(GameVar.COIN, BigAmount::parseOr("123456789012345678901234567890", 0));
   EXPECT_EQ(GameVar.lan, "jap");
   EXPECT_EQ(GameVar.bupum_level[3], 9);
+}
+
+// The secret keys of a save are drawn as it is asked for, in save order: a draw the frame makes
+// right after, while the save still waits for the writer, comes after all of them. Drawn when
+// written, the keys would hang on how the two threads meet, and a seeded run would not repeat.
+TEST_F(SaveThread, ASavesSecretKeysAreDrawnWhenItIsAskedFor) {
+  saveAndHold(1);
+  zb::Tagged().random().seed(7);
+  GameVar.Save();
+  const int drawnNext = zb::Tagged().drawSecret();
+  landings_.release();
+  ASSERT_TRUE(zb::Preferences().waitForSaves());
+  zb::Random expected(7);
+  for (const zb::SavedKey& k : zb::savedKeys())
+    ASSERT_EQ(zb::Preferences().getInt(k.key + "_used_key", -1), expected.range(0, 5)) << k.key;
+  EXPECT_EQ(drawnNext, expected.range(0, 5));
 }
 
 TEST_F(SaveThread, EveryCallOfTheFrameSeesTheSavesAskedForBeforeIt) {
