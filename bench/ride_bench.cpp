@@ -3,6 +3,8 @@
 // and an hour of auto-run through the headless console.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchSession.h"
 #include "BenchSummary.h"
 #include "app/GameSession.h"
 #include "engine/Scene.h"
@@ -73,23 +76,31 @@ BENCHMARK(BM_RideFrameRidingFast)->Repetitions(5)->ReportAggregatesOnly(true)->U
 // thread's own processor time (what the frame did, without the time other programs took the
 // core). A frame that hands a save to the writer is a save frame: the writer was idle before it
 // and busy after.
+//
+// On a busy machine the clock's worst frame says little by itself, so each frame also counts the
+// thread's context switches: a voluntary one means the frame waited (a lock, the disk), which is
+// ours to fix; an involuntary one means the scheduler gave the core to someone else. The worst
+// frame that nobody preempted is what the game's own code costs.
 double threadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+struct Switches {
+  long waited = 0, preempted = 0;
+};
+
+Switches threadSwitches() {
+  rusage u{};
+  getrusage(RUSAGE_THREAD, &u);
+  return {u.ru_nvcsw, u.ru_nivcsw};
+}
+
 void BM_HourOfAutoRunEveryFrame(benchmark::State& state) {
-  const std::string dir = "/tmp/zurbike_bench_hour_frames";
-  std::filesystem::remove_all(dir);
-  zb::Options options;
-  options.face = zb::Face::Console;
-  options.dataDir = dir;
-  options.seed = 1;
-  options.lang = "kor";
   for (auto _ : state) {
-    zb::GameSession session(options);
-    session.startConsole();
+    zb::bench::BenchSession bench("hour-frames");
+    zb::GameSession& session = bench.session();
     auto* touch = session.scene().FindObjectOfType<TouchManager>(true);
     if (!session.lastError().empty() || !touch) {
       state.SkipWithError("the game did not start");
@@ -99,19 +110,30 @@ void BM_HourOfAutoRunEveryFrame(benchmark::State& state) {
     touch->Auto_Logic();
     zb::PrefsStore& store = zb::Preferences();
     double worst = 0, worstCpu = 0, worstSave = 0, worstSaveCpu = 0;
-    long over1ms = 0, cpuOver1ms = 0, saves = 0;
+    double worstWaiting = 0, worstUnpreempted = 0;
+    long over1ms = 0, cpuOver1ms = 0, saves = 0, waitingFrames = 0, preemptedFrames = 0;
     for (long frame = 0; frame < 3600L * 60; ++frame) {
       const bool writing = store.saving();
+      const Switches before = threadSwitches();
       const double cpu0 = threadCpuMs();
       const auto t0 = std::chrono::steady_clock::now();
       session.step(kFrame);
       const double ms =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
       const double cpu = threadCpuMs() - cpu0;
+      const Switches after = threadSwitches();
       worst = std::max(worst, ms);
       worstCpu = std::max(worstCpu, cpu);
       over1ms += ms > 1.0;
       cpuOver1ms += cpu > 1.0;
+      if (after.waited > before.waited) {
+        ++waitingFrames;
+        worstWaiting = std::max(worstWaiting, ms);
+      }
+      if (after.preempted > before.preempted)
+        ++preemptedFrames;
+      else
+        worstUnpreempted = std::max(worstUnpreempted, ms);
       if (!writing && store.saving()) {
         ++saves;
         worstSave = std::max(worstSave, ms);
@@ -125,11 +147,13 @@ void BM_HourOfAutoRunEveryFrame(benchmark::State& state) {
     state.counters["worst_frame_cpu_ms"] = worstCpu;
     state.counters["worst_save_frame_ms"] = worstSave;
     state.counters["worst_save_frame_cpu_ms"] = worstSaveCpu;
+    state.counters["frames_that_waited"] = static_cast<double>(waitingFrames);
+    state.counters["worst_waiting_frame_ms"] = worstWaiting;
+    state.counters["frames_preempted"] = static_cast<double>(preemptedFrames);
+    state.counters["worst_unpreempted_frame_ms"] = worstUnpreempted;
     zb::bench::ReportFigure(state, "worst_frame_ms", worst);
   }
-  zb::Preferences().openMemory();
   GameVar = GameVarRecord{};
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_HourOfAutoRunEveryFrame)->Iterations(1)->Unit(benchmark::kSecond);
 

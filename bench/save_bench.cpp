@@ -80,11 +80,6 @@ void openStore(bool onDisk, const DataDir& dir) {
     zb::Preferences().openMemory();
 }
 
-double millisecondsEach(const benchmark::State& state, std::chrono::steady_clock::time_point since) {
-  const std::chrono::duration<double, std::milli> spent = std::chrono::steady_clock::now() - since;
-  return spent.count() / static_cast<double>(state.iterations());
-}
-
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   return v.empty() ? 0 : v[v.size() / 2];
@@ -213,18 +208,27 @@ void BM_GameVarSaveBesideABareTransaction(benchmark::State& state) {
   zb::Preferences().openMemory();
 }
 
+// On disk, each load goes through a connection opened afresh, as the start-up's does, so its
+// pages come from the file rather than from the last load's cache; the opening is not timed.
 void BM_GameVarLoad(benchmark::State& state) {
   DataDir dir;
-  openStore(state.range(0) != 0, dir);
+  const bool onDisk = state.range(0) != 0;
+  openStore(onDisk, dir);
   fillRecord();
   GameVar.Save();
-  const auto started = std::chrono::steady_clock::now();
+  zb::Preferences().waitForSaves();
+  std::vector<double> each;
   for (auto _ : state) {
+    if (onDisk) openStore(true, dir);
+    const auto started = std::chrono::steady_clock::now();
     GameVar.Load();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - started;
+    state.SetIterationTime(spent.count());
+    each.push_back(spent.count() * 1e3);
     benchmark::DoNotOptimize(GameVar.COIN);
   }
-  if (state.range(0)) zb::bench::ReportFigure(state, "load_ms", millisecondsEach(state, started));
-  state.SetLabel(state.range(0) ? "file" : "memory");
+  if (onDisk) zb::bench::ReportFigure(state, "load_ms", median(each));
+  state.SetLabel(onDisk ? "file" : "memory");
   zb::Preferences().openMemory();
 }
 
@@ -242,6 +246,7 @@ BENCHMARK(BM_GameVarSaveSnapshotOnTheFrame)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameVarSaveBesideABareTransaction)->Iterations(41)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameVarLoad)
+    ->UseManualTime()
     ->Arg(1)
     ->Arg(0)
     ->Repetitions(9)
