@@ -201,6 +201,12 @@ class Scene {
   void unlistSubtree(const SceneObject& root);
   void listSubtree(SceneObject& root);
   void treeChanged() { ++treeVersion_; }
+  // Runs `f` on each component of the frame's ticking list that may be live, as a walk over
+  // the whole list would: `f` checks liveness itself.
+  template <class F>
+  void forEachTicking(F&& f);
+  // The frame's colliders that are live now, in tree order.
+  const std::vector<TriggerContacts::Candidate>& liveFrameColliders();
   std::unique_ptr<SceneObject> detach(SceneObject& object);
   void runDestroyQueue();
   // Where one object of a ray cast lies: its map to the screen, its canvas and the scroll-list
@@ -251,6 +257,28 @@ class Scene {
   mutable std::vector<Camera*> worldCameras_;
   mutable bool worldCamerasDirty_ = true;
   std::uint64_t treeVersion_ = 0;
+  // Bumped at every change of lists_, so the frame copies them only when they changed.
+  mutable std::uint64_t listsVersion_ = 0;
+  // The lists as this frame began: hooks may change lists_ meanwhile.
+  struct FrameLists {
+    std::uint64_t version = ~std::uint64_t{0};
+    std::vector<Component*> ticking;
+    std::vector<TriggerContacts::Candidate> colliders;
+    std::vector<Canvas*> canvases;
+  };
+  FrameLists frameLists_;
+  // Most components sit in inactive screens. The live ones of the frame's lists are kept apart,
+  // so the frame's walks touch those only: made anew when a component goes live or stops being
+  // live (liveEpoch_) or the lists change.
+  std::uint64_t liveEpoch_ = 0;
+  template <class T>
+  struct LivePart {
+    std::vector<T> items;
+    std::uint64_t epoch = ~std::uint64_t{0};
+    std::uint64_t version = ~std::uint64_t{0};
+  };
+  LivePart<Component*> liveTicking_;
+  LivePart<TriggerContacts::Candidate> liveColliders_;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait
   float smoothedDt_ = -1;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Collider.h"
 #include "engine/PointerEvents.h"
 
 namespace zb {
@@ -26,6 +27,7 @@ void Scene::refreshComponent(Component& c) {
   }
   const bool wanted = c.enabled_ && c.object_->activeInHierarchy() && !c.destroyed_;
   if (wanted != c.live_ && (c.roles_ & kRoleCollider)) hittableDirty_ = true;
+  if (wanted != c.live_) ++liveEpoch_;
   if (wanted && !c.live_) {
     c.live_ = true;
     c.OnEnable();
@@ -81,6 +83,42 @@ void Scene::startPending() {
     }
 }
 
+template <class F>
+void Scene::forEachTicking(F&& f) {
+  const std::vector<Component*>& frame = frameLists_.ticking;
+  auto& live = liveTicking_;
+  if (live.epoch != liveEpoch_ || live.version != frameLists_.version) {
+    live.items.clear();
+    for (Component* c : frame)
+      if (c->live_) live.items.push_back(c);
+    live.epoch = liveEpoch_;
+    live.version = frameLists_.version;
+  }
+  const std::uint64_t epoch = liveEpoch_;
+  for (std::size_t i = 0; i < live.items.size(); ++i) {
+    Component* c = live.items[i];
+    f(c);
+    if (liveEpoch_ == epoch) continue;
+    // A hook switched something on or off: the rest of the frame's list in full, so one that
+    // went live after this one still has its turn in this walk.
+    auto rest = std::find(frame.begin(), frame.end(), c);
+    for (++rest; rest != frame.end(); ++rest) f(*rest);
+    return;
+  }
+}
+
+const std::vector<TriggerContacts::Candidate>& Scene::liveFrameColliders() {
+  auto& live = liveColliders_;
+  if (live.epoch != liveEpoch_ || live.version != frameLists_.version) {
+    live.items.clear();
+    for (const TriggerContacts::Candidate& c : frameLists_.colliders)
+      if (c.collider->isActiveAndEnabled()) live.items.push_back(c);
+    live.epoch = liveEpoch_;
+    live.version = frameLists_.version;
+  }
+  return live.items;
+}
+
 void Scene::step(float dt) {
   if (!(dt >= 0) || std::isinf(dt)) dt = 0;
   FrameGuard guard(inFrame_);
@@ -97,9 +135,12 @@ void Scene::step(float dt) {
 
   // Components that join during this frame wait for the next one.
   liveComponents();
-  const std::vector<Component*> frame = lists_.ticking;
-  const std::vector<TriggerContacts::Candidate> frameColliders = lists_.colliders;
-  const std::vector<Canvas*> frameCanvases = lists_.colliderCanvases;
+  if (frameLists_.version != listsVersion_) {
+    frameLists_.ticking = lists_.ticking;
+    frameLists_.colliders = lists_.colliders;
+    frameLists_.canvases = lists_.colliderCanvases;
+    frameLists_.version = listsVersion_;
+  }
   const std::uint64_t listed = treeVersion_;
 
   input_.beginFrame();
@@ -110,26 +151,31 @@ void Scene::step(float dt) {
     time_.deltaTime = time_.fixedDeltaTime;
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kDueSlack) {
       time_.fixedTime += time_.fixedDeltaTime;
-      for (Component* c : frame)
+      forEachTicking([](Component* c) {
         if (c->live_) c->FixedUpdate();
-      contacts_.step(frameColliders, treeVersion_ == listed ? &frameCanvases : nullptr);
+      });
+      // The contacts look at live colliders only: the others are passed by up front.
+      contacts_.step(liveFrameColliders(), treeVersion_ == listed ? &frameLists_.canvases : nullptr);
     }
     time_.deltaTime = frameDt;
   }
 
-  for (Component* c : frame)
+  forEachTicking([](Component* c) {
     if (c->live_ && !c->started_) {
       c->started_ = true;
       c->Start();
     }
-  for (Component* c : frame)
+  });
+  forEachTicking([](Component* c) {
     if (c->live_ && c->started_) c->Update();
+  });
 
   scheduler_.runTimers();
   scheduler_.runRoutines();
 
-  for (Component* c : frame)
+  forEachTicking([](Component* c) {
     if (c->live_ && c->started_) c->LateUpdate();
+  });
 
   runDestroyQueue();
   inFrame_ = false;

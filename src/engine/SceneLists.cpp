@@ -13,6 +13,7 @@ namespace zb {
 
 const std::vector<Component*>& Scene::liveComponents() const {
   if (orderDirty_) {
+    ++listsVersion_;
     lists_ = Lists{};
     std::vector<Canvas*> canvasesAbove;
     for (const auto& r : roots_) listComponents(*r, canvasesAbove, lists_);
@@ -65,6 +66,7 @@ void Scene::unlistSubtree(const SceneObject& root) {
   };
   cut(lists_.order);
   cut(lists_.ticking);
+  ++listsVersion_;
   cut(lists_.cameras);
   cut(lists_.colliders);
   hittableDirty_ = true;
@@ -93,6 +95,7 @@ void Scene::listSubtree(SceneObject& root) {
   };
   put(lists_.order, part.order);
   put(lists_.ticking, part.ticking);
+  ++listsVersion_;
   put(lists_.cameras, part.cameras);
   put(lists_.colliders, part.colliders);
   if (canvases.size() > 4 * lists_.colliders.size() + 256) {

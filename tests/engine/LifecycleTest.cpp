@@ -186,6 +186,47 @@ TEST_F(Lifecycle, ComponentAddedDuringFrameJoinsNextFrame) {
   EXPECT_EQ(logOf({"Start", "Update"}), (Log{"late:Start", "late:Update"}));
 }
 
+// The frame walks the live components only, and a hook that switches one on or off in the
+// middle of a walk must leave the walk as a walk over every component would be: one switched on
+// further down still has its turn, one switched off has none.
+TEST_F(Lifecycle, AnObjectSwitchedDuringAWalkIsSeenByTheRestOfIt) {
+  struct Switcher : Probe {
+    void FixedUpdate() override {
+      if (on) on->SetActive(true), on = nullptr;
+    }
+    void Update() override {
+      if (off) off->SetActive(false), off = nullptr;
+    }
+    SceneObject* on = nullptr;
+    SceneObject* off = nullptr;
+  };
+  // Inactive screens in between, as the game scene has them by the hundred.
+  auto idle = [&] {
+    SceneObject* o = scene.createObject("idle");
+    o->SetActive(false);
+    probe(o, "idle");
+  };
+  idle();
+  auto* s = scene.createObject("s")->AddComponent<Switcher>();
+  s->label = "s";
+  idle();
+  SceneObject* b = scene.createObject("b");
+  b->SetActive(false);
+  probe(b, "b");
+  idle();
+  SceneObject* c = scene.createObject("c");
+  probe(c, "c");
+  idle();
+  scene.step(0.02f);  // the lists made, c started
+  Probe::log().clear();
+  s->on = b;
+  s->off = c;
+  scene.step(0.02f);
+  EXPECT_EQ(logOf({"OnEnable", "OnDisable", "FixedUpdate", "Start", "Update", "LateUpdate"}),
+            (Log{"b:OnEnable", "b:FixedUpdate", "c:FixedUpdate", "b:Start", "c:OnDisable", "b:Update",
+                 "s:LateUpdate", "b:LateUpdate"}));
+}
+
 TEST_F(Lifecycle, RemovalAtEndOfFrameDisablesThenDestroysWholeSubtree) {
   SceneObject* root = scene.createObject("root");
   probe(root, "root");
