@@ -179,6 +179,31 @@ TEST_F(SvgTexturesOnARenderer, PreparingMakesWhatTheFrameDrawsAtOnce) {
   EXPECT_EQ(centreColour(renderer_, surface_, pieces[0].texture), 0xFF0000u);
 }
 
+TEST_F(SvgTexturesOnARenderer, ArtNoFrameDrawsIsLetGoAndMadeAgainWhenItComesBack) {
+  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
+  SvgTextures art(renderer_, dir_.string());
+  const std::size_t box = 40 * 20 * 4;
+  ASSERT_NE(art.fitted("test", "box", 40, 20, {}).texture, nullptr);
+  std::vector<SvgTextures::Piece> pieces;
+  art.pieces("test", "quarters", 0.5f, {0, 0, 1, 1}, pieces);
+  ASSERT_EQ(pieces.size(), 1u);
+  const Uint32 shown = centreColour(renderer_, surface_, pieces[0].texture);
+  const std::size_t both = art.keptBytes();
+  ASSERT_GT(both, box);
+  // The box goes on being drawn; the quarters are not drawn again.
+  for (long frame = 0; frame < SvgTextures::kUnusedFrames + 60; ++frame) {
+    Vec2 size;
+    art.naturalSize("test", "box", size);
+    art.fitted("test", "box", 40, 20, {});
+    art.endFrame();
+  }
+  EXPECT_EQ(art.keptBytes(), box);
+  art.pieces("test", "quarters", 0.5f, {0, 0, 1, 1}, pieces);
+  ASSERT_EQ(pieces.size(), 1u);
+  EXPECT_EQ(centreColour(renderer_, surface_, pieces[0].texture), shown);
+  EXPECT_EQ(art.keptBytes(), both);
+}
+
 TEST(Coverage, BlocksAreClearOpaqueOrMixed) {
   // Three blocks across and two down, the last ones cut short by the picture's edge: clear,
   // opaque, and opaque with one see-through texel above; a clear texel in the opaque row below.

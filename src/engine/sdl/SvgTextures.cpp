@@ -220,8 +220,12 @@ int SvgTextures::scaleStep(float scale) {
 float SvgTextures::scaleOfStep(int step) { return std::exp2(static_cast<float>(step) / 4); }
 
 SvgTextures::Source& SvgTextures::source(const std::string& collection, const std::string& name) {
-  if (const auto it = sources_.find(std::tie(collection, name)); it != sources_.end()) return it->second;
+  if (const auto it = sources_.find(std::tie(collection, name)); it != sources_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second;
+  }
   Source& s = sources_.try_emplace({collection, name}).first->second;
+  s.lastUsed = frame_;
   const std::string path = artDir_ + "/" + collection + "/" + name + ".svg";
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;
@@ -326,14 +330,32 @@ SvgTextures::Fitted SvgTextures::fitted(const std::string& collection, const std
 
 void SvgTextures::keepFitted(Source& s, const FittedKey& key, Raster raster) {
   if (!raster.texture) return;
+  if (const auto made = s.fitted.find(key); made != s.fitted.end()) letGo(made->second.raster);
   s.fitted[key] = {raster, frame_};
   if (s.fitted.size() <= kFittedPerArt) return;
   auto oldest = std::min_element(s.fitted.begin(), s.fitted.end(),
                                  [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
   // Sizes drawn this very frame stay, however many there are.
   if (oldest->second.lastFrame >= frame_) return;
-  SDL_DestroyTexture(oldest->second.raster.texture);
+  letGo(oldest->second.raster);
   s.fitted.erase(oldest);
+}
+
+void SvgTextures::letGo(Raster& raster) {
+  if (raster.texture) SDL_DestroyTexture(raster.texture);
+  raster.texture = nullptr;
+  keptBytes_ -= raster.bytes;
+  raster.bytes = 0;
+}
+
+void SvgTextures::letGoOfUnused() {
+  for (auto& [key, s] : sources_) {
+    if (frame_ - s.lastUsed < kUnusedFrames) continue;
+    for (auto& [at, tile] : s.tiles) letGo(tile);
+    for (auto& [size, f] : s.fitted) letGo(f.raster);
+    s.tiles.clear();
+    s.fitted.clear();
+  }
 }
 
 const TurnablePicture* SvgTextures::turnable(const std::string& collection, const std::string& name, float scale) {
@@ -383,6 +405,8 @@ void SvgTextures::endFrame() {
   drawnLastFrame_.swap(drawnThisFrame_);
   drawnThisFrame_.clear();
   ++frame_;
+  // Once a second of frames is often enough to look.
+  if (frame_ % 60 == 0) letGoOfUnused();
 }
 
 void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
@@ -545,6 +569,8 @@ SvgTextures::Raster SvgTextures::keep(Source& s, const std::string& collection, 
   r.colour = done.colour;
   r.coverage = done.coverage;
   r.texture = SDL_CreateTextureFromSurface(renderer_, done.surface);
+  if (r.texture) r.bytes = static_cast<std::size_t>(done.surface->w) * done.surface->h * 4;
+  keptBytes_ += r.bytes;
   SDL_FreeSurface(done.surface);
   if (r.texture) {
     SDL_SetTextureBlendMode(r.texture, SDL_BLENDMODE_BLEND);

@@ -8,6 +8,10 @@
 // Whether a size is kept is judged frame by frame: a size drawn in the frame before, or art not
 // drawn at all in it, is kept; art drawn last frame at another size is changing size (a tween),
 // and those frames use the size steps. A few fitted sizes per art are kept, the oldest let go.
+//
+// Art no frame has drawn for kUnusedFrames (the logo once the yard shows, a closed popup's panel)
+// has its textures let go and is rasterised again if it comes back. Its pictures for turning
+// stay: they are small, and turned copies are known by them.
 #pragma once
 
 #include <cstdint>
@@ -85,8 +89,11 @@ class SvgTextures {
   // Whether the art drawn at width x height this frame has kept that size (see above); also notes
   // the size as drawn this frame.
   bool keepsSize(const std::string& collection, const std::string& name, int width, int height);
-  // This frame's sizes become the last frame's.
+  // This frame's sizes become the last frame's; art long unused is let go.
   void endFrame();
+  static constexpr long kUnusedFrames = 600;
+  // Texels held in textures now, in bytes.
+  std::size_t keptBytes() const { return keptBytes_; }
 
   // Art a frame is about to draw: what is not rasterised yet is rasterised now, side by side on
   // the machine's cores, so a first frame full of new art does not wait for each in turn. Tiles
@@ -115,6 +122,7 @@ class SvgTextures {
  private:
   struct Raster {
     SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
     bool opaque = false;
     bool flat = false;
     std::uint32_t colour = 0;
@@ -137,6 +145,7 @@ class SvgTextures {
     std::map<FittedKey, FittedRaster> fitted;
     std::map<int, TurnablePicture> turnable;  // by size step
     std::vector<std::pair<int, int>> drawnNow, drawnLast;
+    long lastUsed = 0;  // the frame that last asked for it
   };
   // How the art is cut at one size step: a width x height raster in columns x rows of tiles.
   struct Grid {
@@ -171,6 +180,8 @@ class SvgTextures {
   // Turns a rasterised surface into the kept texture (or logs why there is none); frees the surface.
   Raster keep(Source& s, const std::string& collection, const std::string& name, const Rasterised& done);
   void keepFitted(Source& s, const FittedKey& key, Raster raster);
+  void letGo(Raster& raster);
+  void letGoOfUnused();
   // Keeps the surface's pixels for turning (or logs why there are none); frees the surface.
   void keepTurnable(Source& s, const std::string& collection, const std::string& name, int step,
                     const Rasterised& done);
@@ -181,6 +192,7 @@ class SvgTextures {
   std::map<std::tuple<std::string, std::string>, Source, std::less<>> sources_;
   std::vector<Source*> drawnThisFrame_, drawnLastFrame_;
   long frame_ = 0;
+  std::size_t keptBytes_ = 0;
 };
 
 // The root element's width and height (or, without them, its viewBox) of an SVG document.
