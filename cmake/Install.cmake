@@ -53,10 +53,13 @@ install(CODE [[
 add_test(NAME install.desktop_game
   COMMAND "${CMAKE_SOURCE_DIR}/tests/install/install_test.sh" "${CMAKE_BINARY_DIR}" "${ZB_APP_ID}")
 
-# Not in the sanitizer build: there SDL's X11 back end does not come up on the virtual server and
-# libdbus keeps an allocation to the end; the class and icon are the plain build's to show.
-if(NOT ZURBIKE_SANITIZE)
-  add_test(NAME install.window_class
-    COMMAND "${CMAKE_SOURCE_DIR}/tests/install/window_test.sh" "$<TARGET_FILE:zurbike>" "${ZB_APP_ID}")
-  set_tests_properties(install.window_class PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME install.window_class
+  COMMAND "${CMAKE_SOURCE_DIR}/tests/install/window_test.sh" "$<TARGET_FILE:zurbike>" "${ZB_APP_ID}")
+set_tests_properties(install.window_class PROPERTIES SKIP_RETURN_CODE 77)
+# Under the sanitizers the game's exit status carries the leak check: the GL stack behind SDL's
+# accelerated renderer (Mesa, LLVM) and libdbus keep allocations to the end, so the window is
+# drawn in software and libdbus's leftovers are suppressed. The class and icon are the same.
+if(ZURBIKE_SANITIZE)
+  set_tests_properties(install.window_class PROPERTIES ENVIRONMENT
+    "SDL_RENDER_DRIVER=software;SDL_FRAMEBUFFER_ACCELERATION=0;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/install/lsan.supp:print_suppressions=0")
 endif()
