@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "engine/Random.h"
+#include "engine/DrawList.h"
 #include "platform/HouseAds.h"
 #include "platform/WebTime.h"
 #include "platform/DeviceClock.h"
@@ -33,9 +34,13 @@ GameSession::~GameSession() = default;
 
 void GameSession::setAudio(AudioBackend* audio) { scene_.setAudio(audio); }
 
-void GameSession::startLogo() {
+void GameSession::startLogo(const std::function<void(const DrawList&)>& upcoming) {
   lastError_.clear();
+  DrawList asBuilt;
+  // A scene that does not build is reported by its load.
+  if (upcoming && scene_.stageScene("logo", &asBuilt)) upcoming(asBuilt);
   loadScene("logo");
+  if (upcoming && scene_.stageScene("game", &asBuilt)) upcoming(asBuilt);
 }
 
 void GameSession::startConsole() {

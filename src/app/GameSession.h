@@ -2,6 +2,7 @@
 // the random seed, the data dir and the device language, and the application's life cycle.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -24,8 +25,11 @@ class GameSession {
   // Where the scene plays its sounds; nullptr is silence. Not owned; set before starting.
   void setAudio(AudioBackend* audio);
 
-  // The window face: the logo scene, which does the start-up load itself.
-  void startLogo();
+  // The window face: the logo scene, which does the start-up load itself. With `upcoming`, the
+  // logo's and then the game scene's draw lists as built (Scene::stageScene) are handed to it
+  // as soon as each is made, the game scene built ahead so that the tap on the logo only
+  // wakes it: what the window needs to rasterise their art before they show.
+  void startLogo(const std::function<void(const DrawList&)>& upcoming = {});
   // The console face: the start-up load, then straight into the game scene.
   void startConsole();
   // One frame of dt seconds.

@@ -175,7 +175,9 @@ int runWindowApp(GameSession& session, const FrameObserver& afterFrame) {
 
     SoundKey sound;
     sound.restore(settings.muted);
-    session.startLogo();
+    // The logo's pictures are rasterised from now on, and the yard's while the logo shows, so
+    // neither first frame waits for all of them.
+    session.startLogo([&](const DrawList& upcoming) { renderer.prefetch(upcoming, window.letterbox()); });
     if (!session.lastError().empty()) {
       std::cerr << "zurbike: " << session.lastError() << "\n";
       status = 1;
@@ -198,6 +200,7 @@ int runWindowApp(GameSession& session, const FrameObserver& afterFrame) {
       session.step(static_cast<float>(dt));
       if (session.quitRequested()) break;  // the exit routine has saved
       audio.setMuted(sound.muted());
+      audio.startReady();
       honourScreenSleep();
       honourTextFocus(session.scene().input());
       if (!events.minimised()) {

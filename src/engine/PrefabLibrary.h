@@ -19,6 +19,8 @@ class PrefabLibrary {
   // A prefab given directly (tests, generated content) under a name.
   void add(std::string name, nlohmann::json object);
   void clear() { cache_.clear(); }
+  // Takes over the prefabs `other` has read and this one has not.
+  void merge(PrefabLibrary& other) { cache_.merge(other.cache_); }
 
  private:
   std::string assetDir_;

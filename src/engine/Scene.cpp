@@ -7,6 +7,7 @@
 #include "engine/AssetDir.h"
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DrawList.h"
 #include "engine/PointerEvents.h"
 #include "engine/PrefabLibrary.h"
 #include "engine/SceneBuilder.h"
@@ -154,6 +155,7 @@ void Scene::clear() {
     return;
   }
   clearPending_ = false;
+  staged_.reset();
   while (!roots_.empty()) destroyNow(*roots_.back());
   destroyQueue_.clear();
   scheduler_.clear();
@@ -249,12 +251,17 @@ bool Scene::loadSceneNow(const std::string& name, std::string* error) {
   std::vector<SceneObject*> old;
   for (const auto& r : roots_) old.push_back(r.get());
   std::vector<SceneObject*> fresh;
-  SceneBuilder builder(*this);
-  std::string why;
-  if (!builder.buildScene(assetDir_ + "/scenes/" + name + ".json", fresh, &why)) {
-    lastLoadError_ = why;
-    if (error) *error = why;
-    return false;
+  if (staged_ && stagedName_ == name) {
+    takeStaged(fresh);
+  } else {
+    staged_.reset();
+    SceneBuilder builder(*this);
+    std::string why;
+    if (!builder.buildScene(assetDir_ + "/scenes/" + name + ".json", fresh, &why)) {
+      lastLoadError_ = why;
+      if (error) *error = why;
+      return false;
+    }
   }
   lastLoadError_.clear();
   for (SceneObject* o : old) destroyNow(*o);
@@ -262,6 +269,36 @@ bool Scene::loadSceneNow(const std::string& name, std::string* error) {
   sceneName_ = name;
   for (SceneObject* o : fresh) wake(*o);
   return true;
+}
+
+bool Scene::stageScene(const std::string& name, DrawList* asBuilt, std::string* error) {
+  // A scene of its own, so nothing in this one (a search by tag, a listing) meets the objects.
+  staged_ = std::make_unique<Scene>();
+  staged_->setAssetDir(assetDir_);
+  std::vector<SceneObject*> built;
+  if (!SceneBuilder(*staged_).buildScene(assetDir_ + "/scenes/" + name + ".json", built, error)) {
+    staged_.reset();
+    return false;
+  }
+  stagedName_ = name;
+  if (asBuilt) {
+    staged_->buildDrawList(*asBuilt, Drawn::AsBuilt);
+    for (DrawCommand& cmd : asBuilt->commands) cmd.object = nullptr;  // not this scene's to hand out
+  }
+  return true;
+}
+
+void Scene::takeStaged(std::vector<SceneObject*>& roots) {
+  std::unique_ptr<Scene> from = std::move(staged_);
+  auto moveIn = [this](SceneObject& o) { o.scene_ = this; };
+  for (auto& r : from->roots_) {
+    visit(*r, moveIn);
+    roots.push_back(r.get());
+    roots_.push_back(std::move(r));
+  }
+  from->roots_.clear();
+  prefabs_->merge(*from->prefabs_);
+  treeChanged();
 }
 
 }  // namespace zb

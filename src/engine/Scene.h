@@ -110,6 +110,11 @@ class Scene {
   void LoadScene(std::string name);
   // The same at once (not from inside a frame). False and *error when the file does not build.
   bool loadSceneNow(const std::string& name, std::string* error = nullptr);
+  // Builds assets/scenes/NAME.json now, apart from the tree and with no component run (so no
+  // game state is touched), for the next load of NAME to take instead of building it then.
+  // `asBuilt` (optional) gets its draw list as built: what its first frame will show, near
+  // enough to rasterise the art ahead. False and *error when the file does not build.
+  bool stageScene(const std::string& name, DrawList* asBuilt = nullptr, std::string* error = nullptr);
   const std::string& sceneName() const { return sceneName_; }
   const std::string& lastLoadError() const { return lastLoadError_; }
   const std::string& assetDir() const { return assetDir_; }
@@ -143,9 +148,12 @@ class Scene {
   void setAudio(AudioBackend* audio);
 
   // --- views, hit testing and drawing
+  // What is drawn: the live components; or, for a scene built but not woken (a scene file read
+  // ahead of its opening), every enabled component of an active object, as built.
+  enum class Drawn { Live, AsBuilt };
   // The world is seen through the active, enabled world camera (one outside any Canvas) of
   // highest depth; Canvas subtrees lie on top in design-canvas units.
-  Camera* worldCamera() const;
+  Camera* worldCamera(Drawn drawn = Drawn::Live) const;
   // Object-local space to screen pixels (720 × 1280, y down), through its canvas or the camera.
   Affine2 objectToScreen(const SceneObject& object) const;
   // The object of the front-most active collider under a screen point: canvases before the
@@ -168,7 +176,8 @@ class Scene {
   // Moves on whenever an object or a component is added, removed or moved in the tree: a
   // pointer found by a search stays good while this stays the same.
   std::uint64_t treeVersion() const { return treeVersion_; }
-  void buildDrawList(DrawList& out) const;
+  void buildDrawList(DrawList& out, Drawn drawn = Drawn::Live) const;
+  static bool isDrawn(const Component& c, Drawn drawn);
 
  private:
   friend class SceneObject;
@@ -222,7 +231,12 @@ class Scene {
   // cast over colliders in tree order places each shared ancestor once.
   const HitPlace& placeForHit(const SceneObject& o, const Affine2& view) const;
 
+  // Moves the staged scene's objects in as new roots (their hooks not run yet).
+  void takeStaged(std::vector<SceneObject*>& roots);
+
   std::vector<std::unique_ptr<SceneObject>> roots_;
+  std::unique_ptr<Scene> staged_;  // built by stageScene, its objects not taken yet
+  std::string stagedName_;
   Time time_;
   Input input_;
   VirtualClock clock_;

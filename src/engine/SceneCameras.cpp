@@ -15,7 +15,7 @@ const SceneObject* canvasRootOf(const SceneObject& o) {
 }
 }  // namespace
 
-Camera* Scene::worldCamera() const {
+Camera* Scene::worldCamera(Drawn drawn) const {
   liveComponents();
   if (worldCamerasDirty_) {
     worldCameras_.clear();
@@ -27,7 +27,7 @@ Camera* Scene::worldCamera() const {
   }
   Camera* best = nullptr;
   for (Camera* cam : worldCameras_)
-    if (cam->isActiveAndEnabled() && (!best || cam->depth > best->depth)) best = cam;
+    if (isDrawn(*cam, drawn) && (!best || cam->depth > best->depth)) best = cam;
   return best;
 }
 

@@ -75,9 +75,13 @@ SortKey keyFor(const SceneObject* canvas, const std::map<const SceneObject*, int
 }
 }  // namespace
 
-void Scene::buildDrawList(DrawList& out) const {
+bool Scene::isDrawn(const Component& c, Drawn drawn) {
+  return drawn == Drawn::Live ? c.isActiveAndEnabled() : c.enabled() && c.gameObject().activeInHierarchy();
+}
+
+void Scene::buildDrawList(DrawList& out, Drawn drawn) const {
   out.clear();
-  const Camera* cam = worldCamera();
+  const Camera* cam = worldCamera(drawn);
   if (cam) out.clearColor = cam->clearColor;
   // Commands are sorted by index: moving whole commands about costs more than building them.
   std::vector<SortKey> keys;
@@ -94,7 +98,7 @@ void Scene::buildDrawList(DrawList& out) const {
     if (clip && clip->empty()) return;
     const std::size_t first = items.size();
     for (const auto& c : o.components()) {
-      if (!c->isActiveAndEnabled()) continue;
+      if (!isDrawn(*c, drawn)) continue;
       if (auto* s = componentCast<const Sprite>(c.get())) {
         DrawCommand cmd;
         cmd.kind = DrawCommand::Kind::Sprite;

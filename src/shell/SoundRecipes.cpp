@@ -1,5 +1,6 @@
 #include "shell/SoundRecipes.h"
 
+#include <chrono>
 #include <string_view>
 
 #include "engine/audio/NotePattern.h"
@@ -469,6 +470,12 @@ void SoundRecipes::prepare(const std::vector<std::string>& names) {
 bool SoundRecipes::isMusic(const std::string& name) const {
   const auto it = sounds_.find(name);
   return it != sounds_.end() && it->second.music;
+}
+
+bool SoundRecipes::isReady(const std::string& name) const {
+  const auto it = sounds_.find(name);
+  if (it == sounds_.end() || !it->second.preparing.valid()) return true;
+  return it->second.preparing.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 bool SoundRecipes::isLoop(const std::string& name) const {

@@ -30,6 +30,7 @@ class SoundRecipes final : public SoundBank {
   // not wait for them; renderSound waits for one still being made. Unknown names are passed by.
   void prepare(const std::vector<std::string>& names);
   bool isMusic(const std::string& name) const override;
+  bool isReady(const std::string& name) const override;
   // Looping sounds are rendered so that their end runs into their start without a click.
   bool isLoop(const std::string& name) const;
 

@@ -3,11 +3,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
 
 #include "Probe.h"
 #include "engine/Button.h"
 #include "engine/Collider.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/DrawList.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
@@ -261,6 +263,97 @@ TEST_F(SceneFiles, ConsoleLookupsFindComponentsByClassNameInactiveIncluded) {
   EXPECT_EQ(p->label, "hidden");
   EXPECT_EQ(findFirstComponent(scene, "Nope"), nullptr);
   EXPECT_TRUE(ComponentRegistry::instance().has("Button"));
+}
+
+
+// A scene built ahead of its opening: the yard while the logo shows.
+struct StagedScene : SceneFiles {
+  void SetUp() override {
+    SceneFiles::SetUp();
+    write("scenes/now.json", R"({"objects": [{"name": "Logo", "components": [{"type": "Probe", "label": "now"}]}]})");
+    write("scenes/next.json", R"({"objects": [
+      {"name": "Cam", "pos": [100, 0], "components": [{"type": "Camera", "zoom": 2}]},
+      {"name": "Road", "tag": "road", "pos": [30, 40], "scale": [2, 1],
+       "components": [{"type": "Probe", "label": "road"}, {"type": "Sprite", "collection": "yard", "sprite": "road"}],
+       "children": [{"name": "Off", "active": false,
+                     "components": [{"type": "Sprite", "collection": "yard", "sprite": "hidden"}]},
+                    {"name": "Disabled",
+                     "components": [{"type": "Sprite", "enabled": false, "collection": "yard", "sprite": "unused"}]}]}]})");
+    ASSERT_TRUE(scene.loadSceneNow("now"));
+    Probe::log().clear();
+  }
+};
+
+TEST_F(StagedScene, RunsNothingAndStaysOutOfTheTreeUntilItsLoadTakesIt) {
+  DrawList asBuilt;
+  std::string error;
+  ASSERT_TRUE(scene.stageScene("next", &asBuilt, &error)) << error;
+  EXPECT_TRUE(Probe::log().empty());
+  EXPECT_EQ(scene.FindWithTag("road"), nullptr);
+  EXPECT_EQ(scene.sceneName(), "now");
+  scene.step(1.0f / 60);
+  EXPECT_EQ(logOf({"Awake", "Start"}), (std::vector<std::string>{"now:Start"}));
+
+  Probe::log().clear();
+  ASSERT_TRUE(scene.loadSceneNow("next"));
+  EXPECT_EQ(logOf({"OnDestroy", "Awake", "OnEnable"}),
+            (std::vector<std::string>{"now:OnDestroy", "road:Awake", "road:OnEnable"}));
+  SceneObject* road = scene.FindWithTag("road");
+  ASSERT_NE(road, nullptr);
+  EXPECT_EQ(&road->scene(), &scene);
+  EXPECT_EQ(road->GetComponent<Probe>()->scene().sceneName(), "next");
+  EXPECT_EQ(scene.find("Road/Off")->parent(), road);
+
+  // As built is as the first frame draws it when no component moves anything: the shown,
+  // enabled sprites through the scene's camera; none of the staged scene's objects handed out.
+  DrawList live;
+  scene.buildDrawList(live);
+  ASSERT_EQ(asBuilt.commands.size(), 1u);
+  ASSERT_EQ(live.commands.size(), 1u);
+  EXPECT_EQ(asBuilt.commands[0].sprite.sprite, "road");
+  EXPECT_EQ(asBuilt.commands[0].object, nullptr);
+  const Affine2 &ahead = asBuilt.commands[0].sprite.toScreen, &now = live.commands[0].sprite.toScreen;
+  EXPECT_EQ(std::tie(ahead.a, ahead.b, ahead.c, ahead.d, ahead.tx, ahead.ty),
+            std::tie(now.a, now.b, now.c, now.d, now.tx, now.ty));
+  EXPECT_NE(now.a, 1);  // the camera's zoom and the object's scale are in it
+}
+
+TEST_F(StagedScene, IsTakenOnceAndOnlyByItsOwnLoad) {
+  ASSERT_TRUE(scene.stageScene("next"));
+  // Another scene's load drops it: the file is read again when its turn comes.
+  ASSERT_TRUE(scene.loadSceneNow("now"));
+  write("scenes/next.json", R"({"objects": [{"name": "Changed", "tag": "road"}]})");
+  ASSERT_TRUE(scene.loadSceneNow("next"));
+  EXPECT_NE(scene.find("Changed"), nullptr);
+
+  ASSERT_TRUE(scene.stageScene("next"));
+  write("scenes/next.json", R"({"objects": [{"name": "Again"}]})");
+  ASSERT_TRUE(scene.loadSceneNow("next"));
+  EXPECT_NE(scene.find("Changed"), nullptr);  // the staged build
+  ASSERT_TRUE(scene.loadSceneNow("next"));
+  EXPECT_NE(scene.find("Again"), nullptr);  // used up: built anew
+  EXPECT_EQ(scene.find("Changed"), nullptr);
+
+  ASSERT_TRUE(scene.stageScene("next"));
+  scene.clear();  // a restart drops it as well
+  write("scenes/next.json", R"({"objects": [{"name": "AfterClear"}]})");
+  ASSERT_TRUE(scene.loadSceneNow("next"));
+  EXPECT_NE(scene.find("AfterClear"), nullptr);
+}
+
+TEST_F(StagedScene, AFileThatDoesNotBuildIsNotStagedAndItsLoadSaysWhy) {
+  write("scenes/bad.json", R"({"objects": [{"name": "x", "components": [{"type": "NoSuchThing"}]}]})");
+  DrawList asBuilt;
+  std::string error;
+  EXPECT_FALSE(scene.stageScene("bad", &asBuilt, &error));
+  EXPECT_NE(error.find("NoSuchThing"), std::string::npos) << error;
+  EXPECT_FALSE(scene.stageScene("missing", &asBuilt, &error));
+  EXPECT_FALSE(error.empty());
+  error.clear();
+  EXPECT_FALSE(scene.loadSceneNow("bad", &error));
+  EXPECT_NE(error.find("NoSuchThing"), std::string::npos) << error;
+  EXPECT_EQ(scene.sceneName(), "now");
+  EXPECT_TRUE(Probe::log().empty());
 }
 
 }  // namespace

@@ -35,6 +35,8 @@ class TinyBank final : public SoundBank {
     return nullptr;
   }
   bool isMusic(const std::string& name) const override { return name == "music"; }
+  bool isReady(const std::string& name) const override { return name != "music" || musicReady; }
+  bool musicReady = true;
   int renders = 0;
   float lastPitch = 0;
 
@@ -103,6 +105,35 @@ TEST_F(DummyDevice, PausedVoicesHoldAndNewOnesWaitWithThem) {
   EXPECT_EQ(Mix_Paused(-1), 2);
   audio.pauseAll(false);
   EXPECT_EQ(Mix_Paused(-1), 0);
+}
+
+TEST_F(DummyDevice, MusicStillBeingMadeStartsOnceItIsThereWithoutHoldingUpTheFrame) {
+  SdlAudio audio(bank_);
+  ASSERT_TRUE(audio.isOpen());
+  bank_.musicReady = false;
+  const auto music = audio.play("music", 1, 0.5f, true);
+  const auto dropped = audio.play("music", 1, 1, true);
+  ASSERT_NE(music, 0);
+  EXPECT_EQ(bank_.renders, 0);  // nothing waited for the bank
+  EXPECT_TRUE(audio.isPlaying(music));  // to its source it plays already
+  EXPECT_EQ(audio.playingBytes(music), 0u);
+  audio.setVolume(music, 0.25f);
+  audio.setPitch(music, 2);
+  audio.stop(dropped);
+  audio.startReady();  // not there yet
+  EXPECT_EQ(bank_.renders, 0);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+
+  bank_.musicReady = true;
+  audio.startReady();
+  EXPECT_EQ(bank_.renders, 1);  // the stopped one never starts
+  EXPECT_FLOAT_EQ(bank_.lastPitch, 2);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(audio.isPlaying(music));
+  EXPECT_GT(audio.playingBytes(music), 0u);
+  EXPECT_FALSE(audio.isPlaying(dropped));
+  audio.stop(music);
+  EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(DummyDevice, MoreVoicesThanChannelsAreRefusedNotBroken) {

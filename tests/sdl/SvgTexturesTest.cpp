@@ -4,9 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -202,6 +204,80 @@ TEST_F(SvgTexturesOnARenderer, ArtNoFrameDrawsIsLetGoAndMadeAgainWhenItComesBack
   ASSERT_EQ(pieces.size(), 1u);
   EXPECT_EQ(centreColour(renderer_, surface_, pieces[0].texture), shown);
   EXPECT_EQ(art.keptBytes(), both);
+}
+
+// Pixels of a texture, copied one to one onto the test surface.
+std::vector<Uint32> pixelsOf(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* texture) {
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const SDL_Rect to{0, 0, w, h};
+  SDL_RenderCopy(renderer, texture, nullptr, &to);
+  SDL_RenderFlush(renderer);
+  std::vector<Uint32> out;
+  for (int y = 0; y < std::min(h, surface->h); ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    out.insert(out.end(), row, row + std::min(w, surface->w));
+  }
+  return out;
+}
+
+TEST_F(SvgTexturesOnARenderer, ArtMadeAheadIsWhatTheFrameWouldHaveMade) {
+  // Round and blended edges, so a raster made another way would show it.
+  std::ofstream(dir_ / "test" / "disc.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="30"><defs><linearGradient id="g" )"
+         R"(gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="50" y2="0"><stop offset="0" stop-color="#f80"/>)"
+         R"(<stop offset="1" stop-color="#08f" stop-opacity="0.5"/></linearGradient></defs>)"
+         R"svg(<ellipse cx="25" cy="15" rx="23" ry="13" fill="url(#g)" stroke="#222" stroke-width="3"/></svg>)svg";
+  const std::string test = "test", disc = "disc";
+  const std::vector<SvgTextures::Wanted> wanted{
+      {&test, &disc, 1, {0, 0, 1, 1}, SvgTextures::Use::Fitted, 47, 29, Mirror{true, false}},
+      {&test, &disc, 1.3f, {0, 0, 1, 1}},
+      {&test, &disc, 1, {0, 0, 1, 1}, SvgTextures::Use::Turnable}};
+  SvgTextures now(renderer_, dir_.string()), ahead(renderer_, dir_.string());
+  now.prepare(wanted);
+  ahead.prefetch(wanted);
+  ahead.prefetch(wanted);  // asked twice: made once
+  ahead.prepare(wanted);   // waits for what is still being made
+  const auto fittedNow = now.fitted("test", "disc", 47, 29, Mirror{true, false});
+  const auto fittedAhead = ahead.fitted("test", "disc", 47, 29, Mirror{true, false});
+  ASSERT_NE(fittedNow.texture, nullptr);
+  ASSERT_NE(fittedAhead.texture, nullptr);
+  EXPECT_EQ(fittedAhead.opaque, fittedNow.opaque);
+  EXPECT_EQ(pixelsOf(renderer_, surface_, fittedAhead.texture), pixelsOf(renderer_, surface_, fittedNow.texture));
+  SDL_Texture* stepNow = whole(now, "disc", 1.3f);
+  SDL_Texture* stepAhead = whole(ahead, "disc", 1.3f);
+  ASSERT_NE(stepAhead, nullptr);
+  EXPECT_EQ(pixelsOf(renderer_, surface_, stepAhead), pixelsOf(renderer_, surface_, stepNow));
+  const TurnablePicture* turnNow = now.turnable("test", "disc", 1);
+  const TurnablePicture* turnAhead = ahead.turnable("test", "disc", 1);
+  ASSERT_NE(turnAhead, nullptr);
+  ASSERT_NE(turnNow, nullptr);
+  ASSERT_EQ(std::make_pair(turnAhead->width(), turnAhead->height()), std::make_pair(turnNow->width(), turnNow->height()));
+  for (int y = 0; y < turnNow->height(); ++y)
+    for (int x = 0; x < turnNow->width(); ++x) ASSERT_EQ(turnAhead->at(x, y), turnNow->at(x, y)) << x << "," << y;
+}
+
+TEST_F(SvgTexturesOnARenderer, ArtAskedForAheadIsFoundByEveryWayOfDrawingAndLetGoUnused) {
+  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
+  const std::string test = "test", quarters = "quarters", box = "box";
+  {
+    SvgTextures art(renderer_, dir_.string());
+    art.prefetch({{&test, &quarters, 2, {0, 0, 1, 1}}, {&test, &box, 1, {0, 0, 1, 1}, SvgTextures::Use::Fitted, 40, 20}});
+    // Drawn without a prepare, straight away or once made (the frame's end keeps what is made).
+    EXPECT_NE(art.fitted("test", "box", 40, 20, {}).texture, nullptr);
+    art.endFrame();
+    std::vector<SvgTextures::Piece> pieces;
+    art.pieces("test", "quarters", 2, {0, 0, 0.3f, 0.3f}, pieces);
+    ASSERT_FALSE(pieces.empty());
+    EXPECT_EQ(centreColour(renderer_, surface_, pieces[0].texture), 0xFF0000u);
+  }
+  {
+    // Gone before any of it is asked for, with big tiles still being made: nothing kept, nothing lost.
+    SvgTextures art(renderer_, dir_.string());
+    art.prefetch({{&test, &quarters, 2, {0, 0, 1, 1}}, {&test, &quarters, 2.8f, {0, 0, 1, 1}}});
+  }
 }
 
 TEST(Coverage, BlocksAreClearOpaqueOrMixed) {

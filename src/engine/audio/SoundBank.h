@@ -15,6 +15,8 @@ class SoundBank {
   virtual const Pcm* renderSound(const std::string& name, float pitch) = 0;
   // Music plays under the mixer's music volume; everything else is an effect.
   virtual bool isMusic(const std::string& name) const = 0;
+  // False while the sound is still being made elsewhere, so renderSound would wait for it.
+  virtual bool isReady(const std::string& /*name*/) const { return true; }
 };
 
 }  // namespace zb

@@ -66,19 +66,7 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
     if (cmd.kind != DrawCommand::Kind::Sprite) continue;
     const Rect seen = seenThrough(cmd);
     if (seen.empty()) continue;
-    const Plan& p = plans_[i] = plan(cmd.sprite, toOutput, seen);
-    const SpriteDraw& s = cmd.sprite;
-    switch (p.way) {
-      case Plan::Way::Nothing: break;
-      case Plan::Way::Copy:
-        wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible, SvgTextures::Use::Fitted, p.width, p.height,
-                           p.mirror});
-        break;
-      case Plan::Way::Turn:
-        wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible, SvgTextures::Use::Turnable});
-        break;
-      case Plan::Way::Steps: wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible}); break;
-    }
+    want(cmd.sprite, plans_[i] = plan(cmd.sprite, toOutput, seen));
   }
   art_.prepare(wanted_);
   bool windowed = false;
@@ -104,7 +92,33 @@ void Renderer::draw(const DrawList& list, const Letterbox& box) {
   turned_.endFrame();
 }
 
-Renderer::Plan Renderer::plan(const SpriteDraw& s, const Affine2& canvasToOutput, const Rect& viewport) {
+void Renderer::prefetch(const DrawList& list, const Letterbox& box) {
+  const Rect v = box.viewport();
+  const Affine2 toOutput = box.canvasToOutput();
+  wanted_.clear();
+  for (const DrawCommand& cmd : list.commands) {
+    const Rect seen = cmd.clipped ? intersection(v, boundsOf(toOutput, cmd.clip)) : v;
+    if (cmd.kind == DrawCommand::Kind::Sprite && !seen.empty())
+      want(cmd.sprite, plan(cmd.sprite, toOutput, seen, Ahead::Yes));
+  }
+  art_.prefetch(wanted_);
+}
+
+void Renderer::want(const SpriteDraw& s, const Plan& p) {
+  switch (p.way) {
+    case Plan::Way::Nothing: break;
+    case Plan::Way::Copy:
+      wanted_.push_back(
+          {&s.collection, &s.sprite, p.scale, p.visible, SvgTextures::Use::Fitted, p.width, p.height, p.mirror});
+      break;
+    case Plan::Way::Turn:
+      wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible, SvgTextures::Use::Turnable});
+      break;
+    case Plan::Way::Steps: wanted_.push_back({&s.collection, &s.sprite, p.scale, p.visible}); break;
+  }
+}
+
+Renderer::Plan Renderer::plan(const SpriteDraw& s, const Affine2& canvasToOutput, const Rect& viewport, Ahead ahead) {
   Plan p;
   if (s.color.a <= 0 || s.fill <= 0) return p;
   Vec2 natural;
@@ -127,7 +141,8 @@ Renderer::Plan Renderer::plan(const SpriteDraw& s, const Affine2& canvasToOutput
     // Whole pixels never short of the picture, so pictures that meet edge to edge leave no gap.
     p.width = static_cast<int>(std::ceil(w - 1e-3f));
     p.height = static_cast<int>(std::ceil(h - 1e-3f));
-    if (art_.keepsSize(s.collection, s.sprite, p.width, p.height)) {
+    // Ahead of its first frame a picture has no size to keep yet, so it is copied.
+    if (ahead == Ahead::Yes || art_.keepsSize(s.collection, s.sprite, p.width, p.height)) {
       const Vec2 centre = m.origin();
       // Halves round the same way on both sides of 0 (lround's away-from-zero opened a column
       // between tiles scrolled left of the canvas).

@@ -46,6 +46,10 @@ class Renderer {
   // Does not present.
   void draw(const DrawList& list, const Letterbox& box);
 
+  // Starts rasterising, on background threads, the art `list` draws in `box`, as its first frame
+  // will draw it: the list of a screen about to open, so that frame does not wait for it all.
+  void prefetch(const DrawList& list, const Letterbox& box);
+
   // Where a label's words land on the canvas (pixels, y down) as draw lays them out: the box
   // around every run, so a check can hold a caption against its plate.
   Rect textBounds(const TextDraw& text);
@@ -67,7 +71,10 @@ class Renderer {
     int x = 0, y = 0, width = 0, height = 0;
     Mirror mirror;
   };
-  Plan plan(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport);
+  // Ahead: for a frame to come, leaving this frame's record of sizes drawn as it is.
+  enum class Ahead { No, Yes };
+  Plan plan(const SpriteDraw& sprite, const Affine2& canvasToOutput, const Rect& viewport, Ahead ahead = Ahead::No);
+  void want(const SpriteDraw& sprite, const Plan& plan);
   void drawSprite(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
   void copyFitted(const SpriteDraw& sprite, const Plan& plan, const Rect& viewport);
   // A big picture copied block run by block run: its clear parts skipped, its opaque ones unblended.

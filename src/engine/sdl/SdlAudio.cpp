@@ -110,11 +110,12 @@ void SdlAudio::letGoOfPitchedBeyondTheLimit(const ChunkKey& wanted) {
 
 std::size_t SdlAudio::playingBytes(Voice voice) const {
   const VoiceState* v = live(voice);
-  const Mix_Chunk* chunk = v ? Mix_GetChunk(v->channel) : nullptr;
+  const Mix_Chunk* chunk = v && v->channel >= 0 ? Mix_GetChunk(v->channel) : nullptr;
   return chunk ? chunk->alen : 0;
 }
 
 void SdlAudio::applyVolume(const VoiceState& v) const {
+  if (v.channel < 0) return;  // set as it starts
   // At the limiter's headroom only when the limiter restores it afterwards.
   const float headroom = format_ == AUDIO_S16SYS ? MixLimiter::kHeadroom : 1.0f;
   const float gain =
@@ -142,6 +143,7 @@ const SdlAudio::VoiceState* SdlAudio::live(Voice voice) const {
   const auto it = voices_.find(voice);
   if (it == voices_.end()) return nullptr;
   const int ch = it->second.channel;
+  if (ch < 0) return &it->second;  // waits for its sound
   if (channelOwner_[ch] != voice || !Mix_Playing(ch)) return nullptr;
   return &it->second;
 }
@@ -151,15 +153,30 @@ AudioBackend::Voice SdlAudio::play(const std::string& sound, float pitch, float 
   std::erase_if(voices_, [this](const auto& entry) { return !live(entry.first); });
   VoiceState v{.sound = sound, .pitch = pitch, .volume = volume, .loop = loop, .music = bank_.isMusic(sound)};
   const Voice id = nextVoice_++;
-  if (!start(id, v)) return 0;
+  // A sound still being made starts once it is there, rather than holding up the frame.
+  if (bank_.isReady(sound)) {
+    if (!start(id, v)) return 0;
+  } else {
+    waiting_.push_back(id);
+  }
   voices_.emplace(id, std::move(v));
   return id;
+}
+
+void SdlAudio::startReady() {
+  std::erase_if(waiting_, [this](Voice id) {
+    const auto it = voices_.find(id);
+    if (it == voices_.end()) return true;  // stopped while it waited
+    if (!bank_.isReady(it->second.sound)) return false;
+    if (!start(id, it->second)) voices_.erase(it);
+    return true;
+  });
 }
 
 void SdlAudio::stop(Voice voice) {
   if (!live(voice)) return;
   const VoiceState& v = voices_.at(voice);
-  Mix_HaltChannel(v.channel);
+  if (v.channel >= 0) Mix_HaltChannel(v.channel);
   const ChunkKey key{v.sound, pitchStep(v.pitch)};
   const bool music = v.music;
   voices_.erase(voice);
@@ -177,9 +194,10 @@ void SdlAudio::setPitch(Voice voice, float pitch) {
   if (!live(voice)) return;
   VoiceState& v = voices_.at(voice);
   if (pitchStep(pitch) == pitchStep(v.pitch)) return;
+  v.pitch = pitch;
+  if (v.channel < 0) return;  // starts in its new pitch
   // The mixer cannot retune a playing buffer: the voice starts over in its new pitch.
   Mix_HaltChannel(v.channel);
-  v.pitch = pitch;
   if (!start(voice, v)) voices_.erase(voice);
 }
 

@@ -1,5 +1,6 @@
 // Sound through SDL2_mixer: every voice is a mixer channel playing a buffer from the sound bank.
-// Music voices follow the mixer's music volume as well as their own. When no audio device opens
+// A voice whose sound the bank is still making waits for it without a channel and starts a
+// frame or so later. Music voices follow the mixer's music volume as well as their own. When no audio device opens
 // the back end stays silent and every call is harmless.
 //
 // Each sound's buffer at its own pitch, in the device's format, is kept once made. Pitch variants
@@ -38,6 +39,9 @@ class SdlAudio final : public AudioBackend {
   void setPitch(Voice voice, float pitch) override;
   void setVolume(Voice voice, float volume) override;
   void setMusicVolumeDb(float db) override;
+  // Voices whose sound was still being made when they were asked for (isPlaying already says
+  // true of them) start once it is there; called once a frame.
+  void startReady();
   // While the application is minimised every voice holds where it is.
   void pauseAll(bool paused);
   // Every voice, music included, silent while muted; they play on unheard.
@@ -60,7 +64,7 @@ class SdlAudio final : public AudioBackend {
   };
   using ChunkKey = std::pair<std::string, int>;  // the sound and its pitch step
   struct VoiceState {
-    int channel = -1;
+    int channel = -1;  // -1 while it waits for its sound
     std::string sound;
     float pitch = 1;
     float volume = 1;
@@ -89,6 +93,7 @@ class SdlAudio final : public AudioBackend {
   std::map<ChunkKey, Chunk> chunks_;
   std::uint64_t starts_ = 0;
   std::unordered_map<Voice, VoiceState> voices_;
+  std::vector<Voice> waiting_;  // for their sounds, in the order asked
   std::vector<Voice> channelOwner_;  // which voice last started on each mixer channel
 };
 

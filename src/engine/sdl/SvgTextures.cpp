@@ -24,6 +24,7 @@ constexpr int kMaxStep = 12;   // 8 times
 constexpr int kMaxTextureSide = 4096;
 constexpr int kTileSide = 512;
 constexpr std::size_t kMostHelpers = 4;  // threads rasterising at once
+constexpr std::size_t kMostAhead = 8;    // threads rasterising art asked for ahead
 constexpr int kWholeSide = 2560;  // the widest art of the world at its own size stays whole
 constexpr int kMostTurnedSide = 1024;  // bigger art is turned by the renderer, not in memory
 constexpr std::size_t kFittedPerArt = 6;
@@ -202,9 +203,15 @@ bool svgDocumentSize(const std::string& svg, Vec2& size) {
 }
 
 SvgTextures::SvgTextures(SDL_Renderer* renderer, std::string artDir)
-    : renderer_(renderer), artDir_(std::move(artDir)) {}
+    : renderer_(renderer),
+      artDir_(std::move(artDir)),
+      ahead_(std::clamp<std::size_t>(std::thread::hardware_concurrency(), 2, kMostAhead + 1) - 1,
+             [](const Job& j) { return rasterise(*j.source, j.order); }) {}
 
 SvgTextures::~SvgTextures() {
+  ahead_.stop();
+  for (auto& [job, done] : ahead_.takeMade())
+    if (done.surface) SDL_FreeSurface(done.surface);
   for (auto& [key, s] : sources_) {
     for (auto& [key, r] : s.tiles)
       if (r.texture) SDL_DestroyTexture(r.texture);
@@ -224,7 +231,10 @@ SvgTextures::Source& SvgTextures::source(const std::string& collection, const st
     it->second.lastUsed = frame_;
     return it->second;
   }
-  Source& s = sources_.try_emplace({collection, name}).first->second;
+  const auto made = sources_.try_emplace({collection, name}).first;
+  Source& s = made->second;
+  s.collection = &std::get<0>(made->first);
+  s.name = &std::get<1>(made->first);
   s.lastUsed = frame_;
   const std::string path = artDir_ + "/" + collection + "/" + name + ".svg";
   std::ifstream in(path, std::ios::binary);
@@ -303,7 +313,13 @@ void SvgTextures::pieces(const std::string& collection, const std::string& name,
     if (!s.ok) return;
     const std::tuple<int, int, int> key{step, c, r};
     auto it = s.tiles.find(key);
-    if (it == s.tiles.end()) it = s.tiles.emplace(key, keep(s, collection, name, rasterise(s, tileOrder(grid, c, r)))).first;
+    if (it == s.tiles.end()) {
+      Job job;
+      job.source = &s;
+      job.tile = key;
+      job.order = tileOrder(grid, c, r);
+      it = s.tiles.emplace(key, keep(s, collection, name, makeNow(job))).first;
+    }
     if (it->second.texture) out.push_back({it->second.texture, it->second.opaque, grid.part(c, r)});
   });
 }
@@ -315,11 +331,14 @@ SvgTextures::Fitted SvgTextures::fitted(const std::string& collection, const std
   const FittedKey key{width, height, mirror};
   auto it = s.fitted.find(key);
   if (it == s.fitted.end()) {
-    Order order;
-    order.width = width;
-    order.height = height;
-    order.mirror = mirror;
-    keepFitted(s, key, keep(s, collection, name, rasterise(s, order)));
+    Job job;
+    job.source = &s;
+    job.use = Use::Fitted;
+    job.fittedKey = key;
+    job.order.width = width;
+    job.order.height = height;
+    job.order.mirror = mirror;
+    keepFitted(s, key, keep(s, collection, name, makeNow(job)));
     it = s.fitted.find(key);
     if (it == s.fitted.end()) return {};
   }
@@ -363,9 +382,13 @@ const TurnablePicture* SvgTextures::turnable(const std::string& collection, cons
   if (!s.ok) return nullptr;
   const int step = stepFor(s, scale);
   if (const auto it = s.turnable.find(step); it != s.turnable.end()) return &it->second;
-  const Order order = turnableOrder(s, step);
-  if (order.width > kMostTurnedSide || order.height > kMostTurnedSide) return nullptr;
-  keepTurnable(s, collection, name, step, rasterise(s, order));
+  Job job;
+  job.source = &s;
+  job.use = Use::Turnable;
+  job.tile = {step, 0, 0};
+  job.order = turnableOrder(s, step);
+  if (job.order.width > kMostTurnedSide || job.order.height > kMostTurnedSide) return nullptr;
+  keepTurnable(s, collection, name, step, makeNow(job));
   const auto it = s.turnable.find(step);
   return it != s.turnable.end() ? &it->second : nullptr;
 }
@@ -404,105 +427,145 @@ void SvgTextures::endFrame() {
   }
   drawnLastFrame_.swap(drawnThisFrame_);
   drawnThisFrame_.clear();
+  keepMadeAhead();
   ++frame_;
   // Once a second of frames is often enough to look.
   if (frame_ % 60 == 0) letGoOfUnused();
 }
 
-void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
-  // One raster to make: a tile of a size step, a fitted raster or a turnable picture.
-  struct Job {
-    Source* source;
-    const Wanted* want;
-    Order order;
-    std::tuple<int, int, int> tile;  // Steps: (step, column, row); Turnable: (step, 0, 0)
-    FittedKey fittedKey;
-    Rasterised done;
-    bool same(const Job& other) const {
-      return source == other.source && want->use == other.want->use && tile == other.tile &&
-             fittedKey == other.fittedKey;
-    }
-  };
-  std::vector<Job> jobs;
+bool SvgTextures::Job::operator==(const Job& other) const {
+  return source == other.source && use == other.use && tile == other.tile && fittedKey == other.fittedKey;
+}
+
+void SvgTextures::jobsFor(const std::vector<Wanted>& wanted, std::vector<Job>& jobs) {
   auto add = [&](Job job) {
-    if (std::none_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.same(job); })) jobs.push_back(job);
+    if (std::find(jobs.begin(), jobs.end(), job) == jobs.end()) jobs.push_back(job);
   };
   for (const Wanted& w : wanted) {
     Source& s = source(*w.collection, *w.name);
     if (!s.ok) continue;
     const int step = stepFor(s, w.scale);
+    Job job;
+    job.source = &s;
+    job.use = w.use;
     switch (w.use) {
       case Use::Steps: {
         const Grid grid = gridOf(s, step);
         grid.forEachCrossing(w.visible, [&](int c, int r) {
-          const std::tuple<int, int, int> key{step, c, r};
-          if (!s.tiles.contains(key)) add({&s, &w, tileOrder(grid, c, r), key, {}, {}});
+          job.tile = {step, c, r};
+          job.order = tileOrder(grid, c, r);
+          if (!s.tiles.contains(job.tile)) add(job);
         });
         break;
       }
       case Use::Fitted: {
-        const FittedKey key{w.width, w.height, w.mirror};
-        if (!fits(w.width, w.height) || s.fitted.contains(key)) break;
-        Order order;
-        order.width = w.width;
-        order.height = w.height;
-        order.mirror = w.mirror;
-        add({&s, &w, order, {}, key, {}});
+        job.fittedKey = {w.width, w.height, w.mirror};
+        if (!fits(w.width, w.height) || s.fitted.contains(job.fittedKey)) break;
+        job.order.width = w.width;
+        job.order.height = w.height;
+        job.order.mirror = w.mirror;
+        add(job);
         break;
       }
       case Use::Turnable: {
-        const Order order = turnableOrder(s, step);
-        if (order.width <= kMostTurnedSide && order.height <= kMostTurnedSide && !s.turnable.contains(step))
-          add({&s, &w, order, {step, 0, 0}, {}, {}});
+        job.order = turnableOrder(s, step);
+        job.tile = {step, 0, 0};
+        if (job.order.width <= kMostTurnedSide && job.order.height <= kMostTurnedSide && !s.turnable.contains(step))
+          add(job);
         break;
       }
     }
   }
-  if (jobs.empty()) return;
   // The biggest first, so the last one to finish is a small one.
   auto area = [](const Job& j) { return static_cast<long>(j.order.width) * j.order.height; };
-  std::sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
-  // A few helpers rasterise; this thread turns each finished surface into its texture at once,
-  // so no more than a few big surfaces are held at a time.
-  std::atomic<std::size_t> next{0};
-  std::mutex lock;
-  std::condition_variable finished;
-  std::vector<std::size_t> ready;
-  auto work = [&] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      jobs[i].done = rasterise(*jobs[i].source, jobs[i].order);
-      const std::lock_guard<std::mutex> hold(lock);
-      ready.push_back(i);
-      finished.notify_one();
-    }
-  };
-  const std::size_t helpers =
-      std::min<std::size_t>({jobs.size(), kMostHelpers, std::max(1u, std::thread::hardware_concurrency())});
-  std::vector<std::thread> threads;
-  for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
-  for (std::size_t kept = 0; kept < jobs.size();) {
-    std::vector<std::size_t> batch;
-    {
-      std::unique_lock<std::mutex> hold(lock);
-      finished.wait(hold, [&] { return !ready.empty(); });
-      batch.swap(ready);
-    }
-    for (std::size_t i : batch) {
-      Job& j = jobs[i];
-      ++kept;
-      if (!j.source->ok) {  // already found unreadable at another size, and said so
-        if (j.done.surface) SDL_FreeSurface(j.done.surface);
-        continue;
-      }
-      const std::string &collection = *j.want->collection, &name = *j.want->name;
-      switch (j.want->use) {
-        case Use::Steps: j.source->tiles.emplace(j.tile, keep(*j.source, collection, name, j.done)); break;
-        case Use::Fitted: keepFitted(*j.source, j.fittedKey, keep(*j.source, collection, name, j.done)); break;
-        case Use::Turnable: keepTurnable(*j.source, collection, name, std::get<0>(j.tile), j.done); break;
-      }
-    }
+  std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
+}
+
+bool SvgTextures::kept(const Job& j) {
+  const Source& s = *j.source;
+  switch (j.use) {
+    case Use::Steps: return s.tiles.contains(j.tile);
+    case Use::Fitted: return s.fitted.contains(j.fittedKey);
+    case Use::Turnable: return s.turnable.contains(std::get<0>(j.tile));
   }
-  for (std::thread& t : threads) t.join();
+  return false;
+}
+
+void SvgTextures::keepDone(const Job& j, const Rasterised& done) {
+  Source& s = *j.source;
+  // Unreadable art has been reported at another size already.
+  if (!s.ok || kept(j)) {
+    if (done.surface) SDL_FreeSurface(done.surface);
+    return;
+  }
+  switch (j.use) {
+    case Use::Steps: s.tiles.emplace(j.tile, keep(s, *s.collection, *s.name, done)); break;
+    case Use::Fitted: keepFitted(s, j.fittedKey, keep(s, *s.collection, *s.name, done)); break;
+    case Use::Turnable: keepTurnable(s, *s.collection, *s.name, std::get<0>(j.tile), done); break;
+  }
+}
+
+SvgTextures::Rasterised SvgTextures::makeNow(const Job& j) {
+  return ahead_.claim(j) ? ahead_.take(j) : rasterise(*j.source, j.order);
+}
+
+void SvgTextures::prepare(const std::vector<Wanted>& wanted) {
+  std::vector<Job> jobs;
+  jobsFor(wanted, jobs);
+  // What is being made ahead is waited for, not made a second time.
+  std::vector<Job> ahead;
+  std::erase_if(jobs, [&](const Job& j) {
+    if (!ahead_.claim(j)) return false;
+    ahead.push_back(j);
+    return true;
+  });
+  std::vector<Rasterised> done(jobs.size());
+  if (!jobs.empty()) {
+    // A few helpers rasterise; this thread turns each finished surface into its texture at once,
+    // so no more than a few big surfaces are held at a time.
+    std::atomic<std::size_t> next{0};
+    std::mutex lock;
+    std::condition_variable finished;
+    std::vector<std::size_t> ready;
+    auto work = [&] {
+      for (std::size_t i = next++; i < jobs.size(); i = next++) {
+        done[i] = rasterise(*jobs[i].source, jobs[i].order);
+        const std::lock_guard<std::mutex> hold(lock);
+        ready.push_back(i);
+        finished.notify_one();
+      }
+    };
+    const std::size_t helpers =
+        std::min<std::size_t>({jobs.size(), kMostHelpers, std::max(1u, std::thread::hardware_concurrency())});
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < helpers; ++i) threads.emplace_back(work);
+    for (std::size_t kept = 0; kept < jobs.size();) {
+      std::vector<std::size_t> batch;
+      {
+        std::unique_lock<std::mutex> hold(lock);
+        finished.wait(hold, [&] { return !ready.empty(); });
+        batch.swap(ready);
+      }
+      for (std::size_t i : batch) {
+        ++kept;
+        keepDone(jobs[i], done[i]);
+      }
+    }
+    for (std::thread& t : threads) t.join();
+  }
+  for (const Job& j : ahead) keepDone(j, ahead_.take(j));
+  keepMadeAhead();
+}
+
+void SvgTextures::prefetch(const std::vector<Wanted>& wanted) {
+  std::vector<Job> jobs;
+  jobsFor(wanted, jobs);
+  std::erase_if(jobs, [&](const Job& j) { return ahead_.has(j); });
+  ahead_.start(std::move(jobs));
+}
+
+void SvgTextures::keepMadeAhead() {
+  for (const auto& [job, done] : ahead_.takeMade()) keepDone(job, done);
 }
 
 SvgTextures::Order SvgTextures::tileOrder(const Grid& grid, int column, int row) {

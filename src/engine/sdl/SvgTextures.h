@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/sdl/MadeAhead.h"
 #include "engine/sdl/TurnedPixels.h"
 
 struct SDL_Renderer;
@@ -113,6 +114,10 @@ class SvgTextures {
     Mirror mirror;      // fitted
   };
   void prepare(const std::vector<Wanted>& wanted);
+  // Art a coming screen will draw, rasterised from now on by background threads while this one
+  // goes on drawing; a frame that asks for it later finds it made, or waits for the part still
+  // being made. What is made becomes textures at the next frame's end.
+  void prefetch(const std::vector<Wanted>& wanted);
 
   // The size step of a scale: quarter octaves, so a texture is never drawn more than 19% larger
   // or smaller than it was rasterised.
@@ -138,6 +143,8 @@ class SvgTextures {
     long lastFrame = 0;
   };
   struct Source {
+    const std::string* collection = nullptr;  // the names it is kept under
+    const std::string* name = nullptr;
     bool ok = false;
     std::string bytes;
     Vec2 size;
@@ -169,7 +176,24 @@ class SvgTextures {
     Mirror mirror;
     bool inMemory = false;
   };
+  // One raster to make: a tile of a size step, a fitted raster or a turnable picture.
+  struct Job {
+    Source* source = nullptr;
+    Use use = Use::Steps;
+    std::tuple<int, int, int> tile;  // Steps: (step, column, row); Turnable: (step, 0, 0)
+    FittedKey fittedKey;
+    Order order;
+    bool operator==(const Job& other) const;
+  };
   Source& source(const std::string& collection, const std::string& name);
+  // The rasters `wanted` asks for that are not kept yet, once each, the biggest first.
+  void jobsFor(const std::vector<Wanted>& wanted, std::vector<Job>& jobs);
+  static bool kept(const Job& job);
+  // Turns a job's raster into what is kept (textures, turnable pixels); frees the surface.
+  void keepDone(const Job& job, const Rasterised& done);
+  // Rasterises a job on this thread, or takes it from the work done ahead.
+  Rasterised makeNow(const Job& job);
+  void keepMadeAhead();
   static int stepFor(const Source& s, float scale);
   static Grid gridOf(const Source& s, int step);
   static Order tileOrder(const Grid& grid, int column, int row);
@@ -193,6 +217,8 @@ class SvgTextures {
   std::vector<Source*> drawnThisFrame_, drawnLastFrame_;
   long frame_ = 0;
   std::size_t keptBytes_ = 0;
+  // Reads only its jobs' sources' bytes, which never change once read; stopped before they go.
+  MadeAhead<Job, Rasterised> ahead_;
 };
 
 // The root element's width and height (or, without them, its viewBox) of an SVG document.
