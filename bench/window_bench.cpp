@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,6 +40,8 @@ long highWaterKb(pid_t pid) {
 struct WindowRun {
   bool ok = false;
   double firstYardFrame = -1;  // seconds from the spawn to the line saying it was shown
+  // By the child's own clock from its main: its first logo frame, and the logo to the yard.
+  double logoFrame = -1, logoToYard = -1;
   long peakKbAtMinute = 0;     // the child's peak resident memory after 60 s of its life
   long peakKb = 0;             // ... at its end
 };
@@ -94,12 +97,25 @@ WindowRun playWindow(double seconds) {
   }
   ::close(out[0]);
   fs::remove_all(dir);
+  const auto said = [&](const char* what) {
+    const std::size_t at = text.find(what);
+    return at == std::string::npos ? -1.0 : std::strtod(text.c_str() + at + std::strlen(what), nullptr);
+  };
+  run.logoFrame = said("first_logo_frame ");
+  if (run.logoFrame >= 0 && said("first_yard_frame ") >= 0) run.logoToYard = said("first_yard_frame ") - run.logoFrame;
   run.ok = done && WIFEXITED(status) && WEXITSTATUS(status) == 0 && run.firstYardFrame >= 0;
   return run;
 }
 
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// With the median's parts beside it (the logo's first frame, the logo to the yard, each a median
+// of its own) and the spread of the whole.
 void BM_WindowStartToFirstYardFrame(benchmark::State& state) {
-  std::vector<double> times;
+  std::vector<double> times, logo, toYard;
   for (auto _ : state) {
     const WindowRun run = playWindow(0);
     if (!run.ok) {
@@ -107,12 +123,17 @@ void BM_WindowStartToFirstYardFrame(benchmark::State& state) {
       return;
     }
     times.push_back(run.firstYardFrame);
+    logo.push_back(run.logoFrame);
+    toYard.push_back(run.logoToYard);
     state.SetIterationTime(run.firstYardFrame);
   }
-  std::sort(times.begin(), times.end());
-  zb::bench::ReportFigure(state, "first_yard_frame_s", times[times.size() / 2]);
+  zb::bench::ReportFigure(state, "first_yard_frame_s", median(times));
+  state.counters["fastest_s"] = *std::min_element(times.begin(), times.end());
+  state.counters["slowest_s"] = *std::max_element(times.begin(), times.end());
+  state.counters["first_logo_frame_s"] = median(logo);
+  state.counters["logo_to_yard_s"] = median(toYard);
 }
-BENCHMARK(BM_WindowStartToFirstYardFrame)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowStartToFirstYardFrame)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 void BM_WindowRidePeakMemory(benchmark::State& state) {
   WindowRun run;

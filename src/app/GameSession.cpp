@@ -2,8 +2,8 @@
 
 #include <iostream>
 
-#include "engine/Random.h"
 #include "engine/DrawList.h"
+#include "engine/Random.h"
 #include "platform/HouseAds.h"
 #include "platform/WebTime.h"
 #include "platform/DeviceClock.h"

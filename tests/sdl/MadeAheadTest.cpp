@@ -81,6 +81,7 @@ TEST(MadeAhead, StoppingDropsWhatHasNotBegunAndFinishesWhatRuns) {
   ahead.start({1, 5, 6});
   gate.waitUntilBegun(1);
   std::thread stopper([&] { ahead.stop(); });
+  while (ahead.has(5)) std::this_thread::yield();  // the queue is dropped while 1 still runs
   gate.open();
   stopper.join();
   EXPECT_FALSE(gate.begun(5));
