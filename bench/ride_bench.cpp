@@ -74,8 +74,8 @@ BENCHMARK(BM_RideFrameRidingFast)->Repetitions(5)->ReportAggregatesOnly(true)->U
 // The game as the console starts it, saving into a data dir on disk, auto-running for an hour of
 // game time; each frame is timed on its own, by the clock (what a player sees) and by the frame
 // thread's own processor time (what the frame did, without the time other programs took the
-// core). A frame that hands a save to the writer is a save frame: the writer was idle before it
-// and busy after.
+// core). A frame that asks for a save is a save frame, whether or not its write is over by the
+// frame's end.
 //
 // On a busy machine the clock's worst frame says little by itself, so each frame also counts the
 // thread's context switches: a voluntary one means the frame waited (a lock, the disk), which is
@@ -113,7 +113,7 @@ void BM_HourOfAutoRunEveryFrame(benchmark::State& state) {
     double worstWaiting = 0, worstUnpreempted = 0;
     long over1ms = 0, cpuOver1ms = 0, saves = 0, waitingFrames = 0, preemptedFrames = 0;
     for (long frame = 0; frame < 3600L * 60; ++frame) {
-      const bool writing = store.saving();
+      const long asked = store.savesAsked();
       const Switches before = threadSwitches();
       const double cpu0 = threadCpuMs();
       const auto t0 = std::chrono::steady_clock::now();
@@ -134,7 +134,7 @@ void BM_HourOfAutoRunEveryFrame(benchmark::State& state) {
         ++preemptedFrames;
       else
         worstUnpreempted = std::max(worstUnpreempted, ms);
-      if (!writing && store.saving()) {
+      if (store.savesAsked() > asked) {
         ++saves;
         worstSave = std::max(worstSave, ms);
         worstSaveCpu = std::max(worstSaveCpu, cpu);

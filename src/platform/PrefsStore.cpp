@@ -71,6 +71,7 @@ void PrefsStore::close() {
   saveInBatch_ = false;
   lastSaveLanded_ = true;
   failedSaves_ = 0;
+  savesAsked_ = 0;
 }
 
 void PrefsStore::fail(const std::string& what) {

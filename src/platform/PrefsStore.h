@@ -124,6 +124,8 @@ class PrefsStore {
   std::shared_ptr<Snapshot> spareSnapshot();
   // Saves that did not land since the file was opened.
   int failedSaves() const;
+  // Saves asked for since the file was opened, landed or not (the frame's thread's count).
+  long savesAsked() const { return savesAsked_; }
   // Replaces the hook run after each save that landed; an empty one runs nothing. `path` is the
   // file, empty while the store is in memory.
   void setAfterSave(AfterSave hook);
@@ -189,6 +191,7 @@ class PrefsStore {
   mutable std::recursive_mutex mutex_;
   bool saveInBatch_ = false;  // a save joined the open batch
   int frameBatches_ = 0;      // batches open through begin(): the frame's thread alone counts them
+  long savesAsked_ = 0;       // the frame's thread's too
   bool lastSaveLanded_ = true;
   int failedSaves_ = 0;
   AfterSave afterSave_;

@@ -46,6 +46,7 @@ void PrefsStore::keepSpare(std::shared_ptr<Snapshot> snapshot) {
 
 void PrefsStore::save(std::shared_ptr<Snapshot> snapshot) {
   if (!snapshot) return;
+  ++savesAsked_;
   // Asking never waits for a write in progress: only a batch of the frame's own holds the lock.
   if (frameBatches_ == 0) {
     std::shared_ptr<Snapshot> replaced;
