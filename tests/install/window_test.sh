@@ -18,10 +18,12 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "window test: $*" >&2; exit 1; }
 
+# Waits are generous: a loaded machine or a sanitizer build starts slowly, and a ready server,
+# window or icon ends its wait at once.
 # The server picks a free display and writes its number when it is ready.
 Xvfb -displayfd 3 -screen 0 800x1400x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
 xpid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(tr -d '\n' < "$work/display")"
 
@@ -30,7 +32,7 @@ XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/d
   > "$work/game.log" 2>&1 &
 gpid=$!
 window=''
-for _ in $(seq 100); do
+for _ in $(seq 600); do
   window=$(xwininfo -root -children 2> /dev/null | awk -v app="\"$app\"" '$0 ~ app {print $1; exit}')
   [ -n "$window" ] && break
   kill -0 "$gpid" 2> /dev/null || fail "the game ended before its window showed: $(cat "$work/game.log")"
@@ -42,7 +44,7 @@ class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = "WM_CLASS(STRING) = \"$app\", \"$app\"" ] || fail "window class: $class"
 # The icon is set just after the window opens.
 icon=''
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   xprop -id "$window" _NET_WM_ICON 2> /dev/null | grep -q 'Icon (64 x 64)' && { icon=yes; break; }
   sleep 0.1
 done

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <ctime>
 
 namespace zb {
@@ -44,13 +46,16 @@ TEST(DeviceClock, ReadsALocalDateAndTime) {
 }
 
 TEST(DeviceClock, TheMachineClockIsNowInTheLocalZone) {
-  const std::time_t before = std::time(nullptr);
+  // Read on the clock the device time reads: time() may run a tick behind it.
+  auto seconds = [] { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); };
+  const double before = seconds();
   const DeviceTime t = machineDeviceTime();
-  const std::time_t after = std::time(nullptr);
-  EXPECT_GE(t.utcSeconds, static_cast<double>(before));
-  EXPECT_LT(t.utcSeconds, static_cast<double>(after + 1));
+  const double after = seconds();
+  EXPECT_GE(t.utcSeconds, before);
+  EXPECT_LE(t.utcSeconds, after);
+  const std::time_t whole = static_cast<std::time_t>(before);
   std::tm local{};
-  localtime_r(&before, &local);
+  localtime_r(&whole, &local);
   EXPECT_EQ(t.utcOffsetSeconds, local.tm_gmtoff);
 }
 

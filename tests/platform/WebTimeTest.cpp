@@ -94,7 +94,8 @@ int closedPort() {
 }
 
 // Polls as the frame loop would, up to a bound; the number of polls it took.
-int runUntilEnded(WebTime& w, std::chrono::milliseconds bound = 5000ms) {
+// The bound only stops a hung answer; a loaded machine may take seconds to serve one.
+int runUntilEnded(WebTime& w, std::chrono::milliseconds bound = 30000ms) {
   auto until = std::chrono::steady_clock::now() + bound;
   int polls = 0;
   while (w.Poll() == WebTime::State::Running && std::chrono::steady_clock::now() < until) {

@@ -35,7 +35,7 @@ Renderer::Renderer(SDL_Renderer* renderer, FontLibrary& fonts, std::string artDi
 }
 
 void Renderer::setCanvas(SDL_Surface* pixels) {
-  const Uint32 layout = pixels && pixels->format ? pixels->format->format : SDL_PIXELFORMAT_UNKNOWN;
+  const Uint32 layout = pixels && pixels->format ? pixels->format->format : Uint32{SDL_PIXELFORMAT_UNKNOWN};
   canvas_ = software_ && (layout == SDL_PIXELFORMAT_ARGB8888 || layout == SDL_PIXELFORMAT_RGB888) ? pixels : nullptr;
 }
 
