@@ -162,6 +162,8 @@ class PrefsStore {
   struct Statements;
   bool prepare();
   void close();
+  // Closes and drops what the last open left: its path, a file moved aside, its error. Lock held.
+  void forget();
   bool adopt(sqlite3* db, const std::string& path);
   void beginBatch(bool read);
   bool commitBatch();

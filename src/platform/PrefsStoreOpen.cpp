@@ -48,6 +48,13 @@ bool PrefsStore::moveFiles(const std::string& from, const std::string& to, std::
   return true;
 }
 
+void PrefsStore::forget() {
+  close();
+  path_.clear();
+  movedAside_.clear();
+  lastError_.clear();
+}
+
 bool PrefsStore::adopt(sqlite3* db, const std::string& path) {
   db_ = db;
   if (!prepare()) {
@@ -64,10 +71,7 @@ bool PrefsStore::adopt(sqlite3* db, const std::string& path) {
 bool PrefsStore::openFile(const std::string& path) {
   writer_.stop();
   std::lock_guard lock(mutex_);
-  close();
-  path_.clear();
-  movedAside_.clear();
-  lastError_.clear();
+  forget();
   cannotSave_ = false;
 
   std::error_code ec;
@@ -112,10 +116,7 @@ bool PrefsStore::openFile(const std::string& path) {
 bool PrefsStore::openForReading(const std::string& path) {
   writer_.stop();
   std::lock_guard lock(mutex_);
-  close();
-  path_.clear();
-  movedAside_.clear();
-  lastError_.clear();
+  forget();
   Opened o = openAndCheck(path, true);
   if (o.result == OpenResult::Ok && adopt(o.db, path)) {
     cannotSave_ = true;
@@ -131,10 +132,7 @@ bool PrefsStore::openForReading(const std::string& path) {
 void PrefsStore::openMemory() {
   writer_.stop();
   std::lock_guard lock(mutex_);
-  close();
-  path_.clear();
-  movedAside_.clear();
-  lastError_.clear();
+  forget();
   cannotSave_ = false;
   Opened o = openAndCheck(":memory:", false);
   db_ = o.db;
