@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "BenchScene.h"
 #include "challenges/race_place.h"
 #include "engine/Scene.h"
 #include "engine/SceneObject.h"
-#include "platform/PrefsStore.h"
 #include "run/TouchManager.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -33,17 +33,10 @@ void Restart() {
 }
 
 void BM_RaceFrameTierSix(benchmark::State& state) {
-  GameVar = GameVarRecord{};
-  GameVar.GAME_FIRST_NOTICE = true;
+  zb::bench::StartNewRecord();
   GameVar.ZUR_SPRINT_RATE_LV = 0;
-  zb::Preferences().openMemory();
   zb::Scene scene;
-  scene.setAssetDir(ZURBIKE_ASSET_DIR);
-  std::string error;
-  if (!scene.loadSceneNow("game", &error)) {
-    state.SkipWithError(("game scene: " + error).c_str());
-    return;
-  }
+  if (!zb::bench::LoadGameScene(state, scene)) return;
   for (int i = 0; i < 60; ++i) scene.step(kFrame);
   auto* hub = scene.FindObjectOfType<UIManager>(true);
   zb::SceneObject* track = Find(scene, "World", "Race/race_obj");

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchScene.h"
 #include "BenchSession.h"
 #include "BenchSummary.h"
 #include "app/GameSession.h"
@@ -27,17 +28,10 @@ namespace {
 constexpr float kFrame = 1.0f / 60;
 
 void BM_RideFrameRidingFast(benchmark::State& state) {
-  GameVar = GameVarRecord{};
-  GameVar.GAME_FIRST_NOTICE = true;
+  zb::bench::StartNewRecord();
   GameVar.ZUR_SPRINT_RATE_LV = 0;  // sprints stay rare: this measures plain fast riding
-  zb::Preferences().openMemory();
   zb::Scene scene;
-  scene.setAssetDir(ZURBIKE_ASSET_DIR);
-  std::string error;
-  if (!scene.loadSceneNow("game", &error)) {
-    state.SkipWithError(("game scene: " + error).c_str());
-    return;
-  }
+  if (!zb::bench::LoadGameScene(state, scene)) return;
   auto* touch = scene.FindObjectOfType<TouchManager>(true);
   if (!touch) {
     state.SkipWithError("no TouchManager in the game scene");

@@ -9,9 +9,9 @@
 
 #include <string>
 
+#include "BenchScene.h"
 #include "engine/Scene.h"
 #include "platform/NetworkStatus.h"
-#include "platform/PrefsStore.h"
 #include "platform/WebTime.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
@@ -34,17 +34,12 @@ void BM_RideFrameWithWebTimeInFlight(benchmark::State& state) {
   }
   zb::setTimeServiceUrl("http://127.0.0.1:" + std::to_string(ntohs(a.sin_port)) + "/");
   zb::setNetworkReachable(true);
-  GameVar = GameVarRecord{};
-  GameVar.GAME_FIRST_NOTICE = true;
+  zb::bench::StartNewRecord();
   GameVar.REMOVE_ADS = true;
   GameVar.ZUR_SPRINT_RATE_LV = 0;
-  zb::Preferences().openMemory();
   {
     zb::Scene scene;
-    scene.setAssetDir(ZURBIKE_ASSET_DIR);
-    std::string error;
-    if (!scene.loadSceneNow("game", &error)) {
-      state.SkipWithError(("game scene: " + error).c_str());
+    if (!zb::bench::LoadGameScene(state, scene)) {
       close(fd);
       return;
     }

@@ -6,8 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "app/GameSession.h"
 #include "app/ConsoleProbe.h"
 #include "engine/ComponentRegistry.h"
@@ -15,7 +13,7 @@
 #include "engine/SceneObject.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
-#include "support/ConsoleOptions.h"
+#include "support/ConsoleGameTest.h"
 
 
 namespace zb {
@@ -24,27 +22,10 @@ namespace {
 constexpr const char* kSilent = nullptr;
 constexpr const char kError[] = "error:";
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public zbtest::ConsoleGameTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zb_console_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    GameVar = GameVarRecord{};
-    zb::Options o = zbtest::ConsoleOptions(dir_.string());
-    session_ = std::make_unique<GameSession>(o);
-    session_->scene().setAssetDir((std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
-    session_->startConsole();
-    ASSERT_EQ(session_->lastError(), "");
-    console_ = std::make_unique<Console>(*session_, out_);
-  }
-  void TearDown() override {
-    console_.reset();
-    session_.reset();
-    Preferences().openMemory();
-    std::filesystem::remove_all(dir_);
+    StartGame(GameOptions(), (std::filesystem::path(__FILE__).parent_path() / "fixtures").string());
   }
 
   // Runs the lines and returns what they answered.
@@ -80,11 +61,6 @@ class ConsoleTest : public ::testing::Test {
     EXPECT_NE(p, nullptr);
     return *p;
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<GameSession> session_;
-  std::ostringstream out_;
-  std::unique_ptr<Console> console_;
 };
 
 TEST_F(ConsoleTest, GetsAndSetsTheRecord) {
@@ -336,16 +312,16 @@ TEST_F(ConsoleTest, AQuitByTheGameEndsTheScript) {
 }
 
 TEST_F(ConsoleTest, ScreenshotWritesAPngOrSaysWhyNot) {
-  auto png = (dir_ / "shot.png").string();
+  auto png = dir_.file("shot.png");
   expectAnswers({{("screenshot " + png).c_str(), kSilent},
                  {"screenshot", kError},
-                 {("screenshot " + (dir_ / "shot.jpg").string()).c_str(), kError},
-                 {("screenshot " + (dir_ / "no" / "such" / "dir.png").string()).c_str(), kError}});
+                 {("screenshot " + dir_.file("shot.jpg")).c_str(), kError},
+                 {("screenshot " + dir_.file("no/such/dir.png")).c_str(), kError}});
   std::ifstream in(png, std::ios::binary);
   char magic[8] = {};
   in.read(magic, sizeof magic);
   EXPECT_EQ(std::string(magic + 1, 3), "PNG");
-  EXPECT_FALSE(std::filesystem::exists(dir_ / "shot.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(dir_.file("shot.jpg")));
 }
 
 }  // namespace

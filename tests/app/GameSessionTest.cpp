@@ -4,8 +4,6 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "app/ConsoleProbe.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Random.h"
@@ -13,6 +11,7 @@
 #include "platform/NetworkStatus.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
@@ -21,22 +20,12 @@ const std::string kFixtures = (std::filesystem::path(__FILE__).parent_path() / "
 
 class GameSessionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zb_session_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    GameVar = GameVarRecord{};
-  }
-  void TearDown() override {
-    Preferences().openMemory();
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { GameVar = GameVarRecord{}; }
+  void TearDown() override { Preferences().openMemory(); }
   std::unique_ptr<GameSession> start(const std::string& assets = kFixtures) {
     Options o;
     o.face = Face::Console;
-    o.dataDir = dir_.string();
+    o.dataDir = dir_.path();
     o.seed = 42;
     o.lang = "jap";
     auto s = std::make_unique<GameSession>(o);
@@ -47,7 +36,7 @@ class GameSessionTest : public ::testing::Test {
   ConsoleProbe* probe(GameSession& s) {
     return dynamic_cast<ConsoleProbe*>(findFirstComponent(s.scene(), "ConsoleProbe"));
   }
-  std::filesystem::path dir_;
+  zb::testing::TempDir dir_;
 };
 
 TEST_F(GameSessionTest, ConsoleStartLoadsTheSaveThenTheGameScene) {
@@ -106,7 +95,7 @@ TEST_F(GameSessionTest, RestartStartsGameTimeOverButNotTheDeviceClock) {
 
 TEST_F(GameSessionTest, LogoStartLeavesTheLoadToTheLogoScene) {
   Options o;
-  o.dataDir = dir_.string();
+  o.dataDir = dir_.path();
   o.lang = "eng";
   GameSession s(o);
   s.scene().setAssetDir(kFixtures);
@@ -120,7 +109,7 @@ TEST_F(GameSessionTest, LogoStartLeavesTheLoadToTheLogoScene) {
 
 TEST_F(GameSessionTest, TheDeviceClockAndNetworkComeFromTheOptions) {
   Options o;
-  o.dataDir = dir_.string();
+  o.dataDir = dir_.path();
   o.deviceTime = parseDeviceTime("2026-12-24 10:30:00");
   o.offline = true;
   {
@@ -138,7 +127,7 @@ TEST_F(GameSessionTest, TheDeviceClockAndNetworkComeFromTheOptions) {
 }
 
 TEST_F(GameSessionTest, AMissingSceneIsReported) {
-  auto empty = dir_ / "no_assets";
+  const std::filesystem::path empty = dir_.file("no_assets");
   std::filesystem::create_directories(empty / "scenes");
   auto s = start(empty.string());
   EXPECT_NE(s->lastError().find("game"), std::string::npos) << s->lastError();

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/PrefsStore.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "state/GameVar.h"
 #include "state/SaveCode.h"
 #include "state/SaveCodeImport.h"

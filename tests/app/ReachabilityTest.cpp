@@ -7,13 +7,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
-#include "support/ConsoleOptions.h"
+#include "support/ConsoleGameTest.h"
 
 namespace zb {
 namespace {
@@ -115,35 +113,14 @@ const std::vector<Named> kFields = {
     {"PowerManager", {"dust_t"}},
 };
 
-class ReachabilityTest : public ::testing::Test {
+class ReachabilityTest : public zbtest::ConsoleGameTest {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zb_reach_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    GameVar = GameVarRecord{};
-    zb::Options o = zbtest::ConsoleOptions(dir_.string());
-    session_ = std::make_unique<GameSession>(o);
-    session_->startConsole();
-    ASSERT_EQ(session_->lastError(), "");
-    console_ = std::make_unique<Console>(*session_, out_);
-  }
-  void TearDown() override {
-    console_.reset();
-    session_.reset();
-    Preferences().openMemory();
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { StartGame(); }
   std::string answer(const std::string& line) {
     out_.str("");
     console_->runLine(line);
     return out_.str();
   }
-
-  std::filesystem::path dir_;
-  std::unique_ptr<GameSession> session_;
-  std::ostringstream out_;
-  std::unique_ptr<Console> console_;
 };
 
 TEST_F(ReachabilityTest, EveryNamedOperationAnswersToItsName) {

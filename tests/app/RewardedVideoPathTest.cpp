@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/Console.h"
 #include "app/GameSession.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
-#include "support/ConsoleOptions.h"
+#include "support/ConsoleGameTest.h"
 
 namespace zb {
 namespace {
@@ -63,35 +61,19 @@ const std::vector<Requester> kRequesters = {
      {{"get GameVar.GACHA_NUM", "0"}}},
 };
 
-class RewardedVideoPathTest : public ::testing::Test {
+class RewardedVideoPathTest : public zbtest::ConsoleGameTest {
  protected:
-  void TearDown() override { Stop(); }
-
   void Start(float fill = 1) {
-    Stop();
-    dir_ = std::filesystem::temp_directory_path() / ("zb_videos_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    GameVar = GameVarRecord{};
-    zb::Options o = zbtest::ConsoleOptions(dir_.string());
+    zb::Options o = GameOptions();
     o.adFill = fill;
-    session_ = std::make_unique<GameSession>(o);
-    session_->startConsole();
-    ASSERT_EQ(session_->lastError(), "");
-    console_ = std::make_unique<Console>(*session_, out_);
+    StartGame(o);
+    ASSERT_FALSE(HasFatalFailure());
     // A finished talk, no interstitials, the speed level the PvP popup asks for; then the
     // services' first loads.
     for (const char* line : {"set GameVar.GAME_FIRST_NOTICE true", "set GameVar.REMOVE_ADS true",
                              "set GameVar.ZUR_SPEED_LV 200", "restart", "wait 3.5"})
       Run(line);
   }
-  void Stop() {
-    console_.reset();
-    session_.reset();
-    Preferences().openMemory();
-    if (!dir_.empty()) std::filesystem::remove_all(dir_);
-  }
-
   std::string Run(const std::string& line) {
     out_.str("");
     EXPECT_TRUE(console_->runLine(line)) << line << ": " << out_.str();
@@ -102,11 +84,6 @@ class RewardedVideoPathTest : public ::testing::Test {
   void Expect(const std::vector<Check>& checks) {
     for (const Check& c : checks) EXPECT_EQ(Run(c.line), c.answer) << c.line;
   }
-
-  std::filesystem::path dir_;
-  std::ostringstream out_;
-  std::unique_ptr<GameSession> session_;
-  std::unique_ptr<Console> console_;
 };
 
 TEST_F(RewardedVideoPathTest, EachRequesterIsPaidByItsReceiverOnceWatchedAndNeverSkipped) {

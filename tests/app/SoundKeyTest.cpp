@@ -7,36 +7,23 @@
 
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "app/GameSession.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/SceneObject.h"
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
-#include "support/ConsoleOptions.h"
+#include "support/ConsoleGameTest.h"
 
 namespace zb {
 namespace {
 
-class SoundKeyTest : public ::testing::Test {
+class SoundKeyTest : public zbtest::ConsoleGameTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zb_soundkey_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    GameVar = GameVarRecord{};
-    zb::Options o = zbtest::ConsoleOptions(dir_.string());
-    session_ = std::make_unique<GameSession>(o);
-    session_->startConsole();
-    ASSERT_EQ(session_->lastError(), "");
+    StartGame();
+    ASSERT_FALSE(HasFatalFailure());
     settings_ = findFirstComponent(session_->scene(), "Env");
     ASSERT_NE(settings_, nullptr);
-  }
-  void TearDown() override {
-    session_.reset();
-    Preferences().openMemory();
-    std::filesystem::remove_all(dir_);
   }
   // The popup's two marks: "on" ticked, "off" ticked.
   std::pair<bool, bool> marks() const {
@@ -44,8 +31,6 @@ class SoundKeyTest : public ::testing::Test {
             settings_->gameObject().Find("check_2")->activeSelf()};
   }
 
-  std::filesystem::path dir_;
-  std::unique_ptr<GameSession> session_;
   Component* settings_ = nullptr;
 };
 

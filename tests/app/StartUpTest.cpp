@@ -5,33 +5,24 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "platform/PrefsStore.h"
 #include "state/GameVar.h"
 #include "state/TaggedPrefs.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
 
 class StartUpTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zb_startup_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    GameVar = GameVarRecord{};
-  }
+  void SetUp() override { GameVar = GameVarRecord{}; }
   void TearDown() override {
     Preferences().openMemory();
     setStartUpEnvironment({});
-    std::filesystem::remove_all(dir_);
   }
   // A game saved on an earlier run, as the game itself writes it.
   void saveEarlierGame(const std::function<void()>& change) {
-    openPreferences(dir_.string());
+    openPreferences(dir_.path());
     Tagged().installKeys();
     GameVar = GameVarRecord{};
     change();
@@ -40,10 +31,10 @@ class StartUpTest : public ::testing::Test {
     GameVar = GameVarRecord{};
   }
   bool load(const std::string& device, std::string* error = nullptr) {
-    setStartUpEnvironment({dir_.string(), device});
+    setStartUpEnvironment({dir_.path(), device});
     return RunStartUpLoad(error);
   }
-  std::filesystem::path dir_;
+  zb::testing::TempDir dir_;
 };
 
 TEST_F(StartUpTest, FirstStartTakesTheLanguageOfTheDevice) {
@@ -55,7 +46,7 @@ TEST_F(StartUpTest, FirstStartTakesTheLanguageOfTheDevice) {
                         {"ko_KR.UTF-8", "kor"}, {"fr_FR.UTF-8", "eng"}, {"eng", "eng"},
                         {"", "eng"}};
   for (const auto& c : cases) {
-    std::filesystem::remove_all(dir_);
+    std::filesystem::remove_all(dir_.path());
     GameVar = GameVarRecord{};
     ASSERT_TRUE(load(c.device)) << c.device;
     EXPECT_EQ(GameVar.lan, c.lan) << c.device;
@@ -72,12 +63,12 @@ TEST_F(StartUpTest, TheSavedGameComesBackAndItsLanguageStays) {
   EXPECT_EQ(GameVar.GEM, 12);
   EXPECT_EQ(GameVar.COIN, BigAmount::parseOr("98765432109876543210", 0));
   EXPECT_EQ(GameVar.lan, "kor");
-  EXPECT_EQ(Preferences().path(), (dir_ / "prefs.sqlite3").string());
+  EXPECT_EQ(Preferences().path(), dir_.file("prefs.sqlite3"));
 }
 
 TEST_F(StartUpTest, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
   {
-    std::ofstream f(dir_ / "prefs.sqlite3", std::ios::binary);
+    std::ofstream f(dir_.file("prefs.sqlite3"), std::ios::binary);
     f << "this is not a database, only some bytes left by a crash";
   }
   ASSERT_TRUE(load("ko_KR"));
@@ -88,7 +79,7 @@ TEST_F(StartUpTest, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
 }
 
 TEST_F(StartUpTest, AnUnusableDataDirIsReportedAndTheGameStillStarts) {
-  auto file = dir_ / "not_a_dir";
+  const std::filesystem::path file = dir_.file("not_a_dir");
   { std::ofstream f(file); f << "x"; }
   setStartUpEnvironment({file.string(), "eng"});
   GameVar.GEM = 3;

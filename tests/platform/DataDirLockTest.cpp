@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/DataDirLock.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 
 TEST(DataDirLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   zb::testing::TempDir dir;

@@ -16,7 +16,7 @@
 #include <iostream>
 
 #include "platform/PrefsStore.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

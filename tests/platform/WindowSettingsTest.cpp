@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/InputField.h"
 #include "engine/SliderBar.h"
 #include "engine/Random.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "progress/Env.h"
 #include "run/GameManager.h"
 

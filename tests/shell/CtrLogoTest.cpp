@@ -13,7 +13,7 @@
 #include "engine/Button.h"
 #include "engine/ComponentRegistry.h"
 #include "platform/DeviceSettings.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "shell/StartUp.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/SceneObject.h"
 #include "platform/Clipboard.h"
 #include "platform/NetworkStatus.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "shell/AndroidManager.h"
 #include "shell/LeaderboardPanel.h"
 #include "shell/LocalLeaderboard.h"

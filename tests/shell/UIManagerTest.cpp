@@ -8,7 +8,7 @@
 
 #include "HubFixture.h"
 #include "engine/ComponentRegistry.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "run/Deokki.h"
 #include "run/TouchManager.h"
 

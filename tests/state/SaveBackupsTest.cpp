@@ -11,7 +11,7 @@
 
 #include "platform/DeviceClock.h"
 #include "platform/PrefsStore.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "state/BackupSchedule.h"
 #include "state/SaveBackups.h"
 #include "state/TaggedPrefs.h"

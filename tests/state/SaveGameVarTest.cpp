@@ -20,7 +20,7 @@
 
 #include "BuildSettings.h"
 #include "platform/PrefsStore.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "state/GameVar.h"
 #include "state/TaggedPrefs.h"
 

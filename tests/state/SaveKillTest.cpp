@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/PrefsStore.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/PrefsStore.h"
-#include "platform/TempDir.h"
+#include "support/TempDir.h"
 #include "state/GameVar.h"
 #include "state/SavedKeys.h"
 #include "state/TaggedPrefs.h"
