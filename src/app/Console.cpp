@@ -168,7 +168,7 @@ bool Console::runLine(std::string_view line) {
   const bool ok = dispatch(command, args);
   // Whatever a line saved is on disk before the next line runs: a script that is killed
   // after a line keeps that line's saves.
-  Preferences().waitForSaves();
+  if (linesAwaitSaves_) Preferences().waitForSaves();
   return ok;
 }
 

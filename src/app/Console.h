@@ -25,6 +25,10 @@ class Console {
   int run(std::istream& in);
 
   bool anyFailed() const { return anyFailed_; }
+  // On by default, each line returns once the saves it asked for have landed, so a script
+  // killed after a line keeps that line's saves. A run whose store is thrown away afterwards
+  // turns it off: its saves are then written behind the frames, as the window's are.
+  void setLinesAwaitSaves(bool on) { linesAwaitSaves_ = on; }
   // The game asked to quit (its exit routine ran) or a quit signal came; no further line runs.
   bool finished() const;
 
@@ -50,6 +54,7 @@ class Console {
   GameSession& session_;
   std::ostream& out_;
   bool anyFailed_ = false;
+  bool linesAwaitSaves_ = true;
   int nextTouchId_ = 1;
 };
 

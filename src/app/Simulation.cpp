@@ -155,6 +155,8 @@ int runSimulation(const SimulateOptions& o, std::ostream& out, std::ostream& err
     ErrorLines errors(err);
     std::ostream answers(&errors);
     Console console(session, answers);
+    // The run's store goes with its folder: nothing is gained by waiting for each save.
+    console.setLinesAwaitSaves(false);
     AutoPlayer player(session, console, o.tapsPerSecond, o.policy, trace.is_open() ? &trace : nullptr);
     stageReached[GameVar.checklimit_index] = 0;
     long shownPercent = -1;
