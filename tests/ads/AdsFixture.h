@@ -100,20 +100,14 @@ inline std::string hubScenePath() {
   return std::string(ZURBIKE_ASSET_DIR) + "/../tests/shell/fixtures/hub_scene.json";
 }
 
-class AdsTest : public ::testing::Test {
+class AdsTest : public zbtest::GameSceneTest {
  protected:
   void SetUp() override {
     primary = FakePrimary{};
     secondary = FakeSecondary{};
-    zbtest::StartFreshGame();
+    GameSceneTest::SetUp();
     zb::setAdService(&secondary);
     zb::setRewardedVideoService(&primary);
-  }
-  void TearDown() override {
-    scene.clear();
-    zb::setAdService(nullptr);
-    zb::setRewardedVideoService(nullptr);
-    GameVar = GameVarRecord{};
   }
 
   // Builds the scene with the stand-ins, then runs past both services' start-up loads.
@@ -146,11 +140,6 @@ class AdsTest : public ::testing::Test {
     return s;
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
-  }
-  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
   std::string Message() const {
     auto* label = hub->MessageObj ? hub->MessageObj->GetComponentInChildren<zb::Label>(true) : nullptr;
     return hub->MessageObj && hub->MessageObj->activeInHierarchy() && label ? label->text : "";
@@ -163,8 +152,6 @@ class AdsTest : public ::testing::Test {
     return all;
   }
 
-  zbtest::RecordingAudio audio;
-  zb::Scene scene{&audio};
   FakePrimary primary;
   FakeSecondary secondary;
   UIManager* hub = nullptr;

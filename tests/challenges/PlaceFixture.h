@@ -40,17 +40,11 @@ class TestVideos final : public zb::StubAdService {
   }
 };
 
-class PlaceTest : public ::testing::Test {
+class PlaceTest : public zbtest::GameSceneTest {
  public:
   void SetUp() override {
-    zbtest::StartFreshGame();
+    GameSceneTest::SetUp();
     GameVar.REMOVE_ADS = true;
-  }
-  void TearDown() override {
-    scene.clear();
-    zb::setAdService(nullptr);
-    zb::setRewardedVideoService(nullptr);
-    GameVar = GameVarRecord{};
   }
   // The game scene and its first frames; the record as the test left it.
   void Build() {
@@ -67,10 +61,6 @@ class PlaceTest : public ::testing::Test {
     Frames(2);
     audio.played.clear();
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
-  }
-  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
   // Enters `place` and waits out the countdown (3.3 s): the run rides.
   void EnterAndGo(const char* op) {
     std::string error;
@@ -92,8 +82,6 @@ class PlaceTest : public ::testing::Test {
     return l ? l->text : "<none>";
   }
 
-  zbtest::RecordingAudio audio;
-  zb::Scene scene{&audio};
   TestVideos videos;
   UIManager* hub = nullptr;
   TouchManager* touch = nullptr;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/ComponentRegistry.h"
-#include "support/FreshGame.h"
 
 namespace racetest {
 
@@ -18,14 +17,9 @@ const zb::OpList& HubCallProbe::ops() const {
   return list;
 }
 
-void RaceTest::SetUp() {
-  zbtest::StartFreshGame();
-}
-
 void RaceTest::TearDown() {
-  scene.clear();
+  GameSceneTest::TearDown();
   zb::setNetworkReachable(true);
-  GameVar = GameVarRecord{};
 }
 
 void RaceTest::Build() {

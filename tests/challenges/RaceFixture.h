@@ -31,9 +31,8 @@ class HubCallProbe : public zb::Component {
   std::vector<std::string> calls;
 };
 
-class RaceTest : public ::testing::Test {
+class RaceTest : public zbtest::GameSceneTest {
  protected:
-  void SetUp() override;
   void TearDown() override;
 
   // Builds the scene and runs its first frame.
@@ -44,18 +43,12 @@ class RaceTest : public ::testing::Test {
     zb::SceneObject* o = Find(path);
     return o ? o->GetComponent<T>() : nullptr;
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
-  }
-  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
   // Shows the track for tier `tier` as the race entry does: tier set, track shown, its stage.
   void EnterRace(int tier);
   void EnterPvp(const BigAmount& speedTotal);
   // Calls the probe saw for `op`.
   int Calls(const std::string& op) const;
 
-  zbtest::RecordingAudio audio;
-  zb::Scene scene{&audio};
   UIManager* hub = nullptr;
   HubCallProbe* probe = nullptr;
 };

@@ -8,6 +8,7 @@
 
 #include "support/FreshGame.h"
 #include "support/GameSceneSupport.h"
+#include "support/ScriptedDraw.h"
 
 #include <algorithm>
 #include <functional>
@@ -29,8 +30,6 @@
 
 namespace itemtest {
 
-using zbtest::RecordingAudio;
-
 // The second ad service with a rewarded video ready when `loaded`; a shown video waits until
 // the test finishes it.
 class VideoAds final : public zb::StubAdService {
@@ -47,30 +46,15 @@ class VideoAds final : public zb::StubAdService {
   }
 };
 
-// Seeds the game's random source so that its next draw of [lo, hi) is `value`: a scripted die.
-inline void NextDrawIs(int lo, int hi, int value) {
-  for (unsigned seed = 1; seed < 100000; ++seed) {
-    zb::Random probe(seed);
-    if (probe.range(lo, hi) == value) {
-      zb::rng().seed(seed);
-      return;
-    }
-  }
-  ADD_FAILURE() << "no seed draws " << value;
-}
+using zbtest::NextDrawIs;
 
-class ItemTest : public ::testing::Test {
+class ItemTest : public zbtest::GameSceneTest {
  protected:
   void SetUp() override {
-    zbtest::StartFreshGame();
+    GameSceneTest::SetUp();
     GameVar.REMOVE_ADS = true;
     zb::setAdService(&ads);
     zb::rng().seed(1);
-  }
-  void TearDown() override {
-    scene.clear();
-    zb::setAdService(nullptr);
-    GameVar = GameVarRecord{};
   }
 
   // Builds the scene and runs its first frames (the hub's and the ad controller's start).
@@ -89,11 +73,6 @@ class ItemTest : public ::testing::Test {
   T* Find() const {
     return scene.FindObjectOfType<T>(true);
   }
-
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
-  }
-  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
 
   // Runs a hub operation by name, as its button does.
   void Hub(const char* op) {
@@ -122,11 +101,6 @@ class ItemTest : public ::testing::Test {
     return true;
   }
 
-  std::vector<std::string> Sounds() {
-    std::vector<std::string> s;
-    s.swap(audio.played);
-    return s;
-  }
   static bool Has(const std::vector<std::string>& sounds, const std::string& name) {
     return std::find(sounds.begin(), sounds.end(), name) != sounds.end();
   }
@@ -146,8 +120,6 @@ class ItemTest : public ::testing::Test {
     return o && o->activeInHierarchy();
   }
 
-  RecordingAudio audio;
-  zb::Scene scene{&audio};
   VideoAds ads;
   UIManager* hub = nullptr;
 };

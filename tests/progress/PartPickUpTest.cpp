@@ -1,24 +1,21 @@
 // Picking a delivered part up from the road.
 #include <gtest/gtest.h>
 
-#include "UpgradeFixture.h"
+#include "PartsFixture.h"
 #include "run/TouchManager.h"
 #include "state/GameVar.h"
 
 namespace {
 
-class PartPickUpTest : public upgradetest::UpgradeTest {
+class PartPickUpTest : public partstest::PartsTest {
  protected:
   void SetUp() override {
-    UpgradeTest::SetUp();
-    Build("PartsScene.json");
-    touch = hub->aTouchManager;
-    ASSERT_NE(touch, nullptr);
+    PartsTest::SetUp();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(touch->BupumPop, nullptr);
     parts = scene.FindWithTag("bupum_manager");
     ASSERT_NE(parts, nullptr);
   }
-  TouchManager* touch = nullptr;
   zb::SceneObject* parts = nullptr;
 };
 

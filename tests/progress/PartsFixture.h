@@ -9,10 +9,10 @@
 
 #include "UpgradeFixture.h"
 #include "engine/Button.h"
-#include "engine/Random.h"
 #include "progress/TekbaePop.h"
 #include "progress/TekbePop.h"
 #include "run/TouchManager.h"
+#include "support/ScriptedDraw.h"
 
 namespace partstest {
 
@@ -70,16 +70,7 @@ class PartsTest : public upgradetest::UpgradeTest {
   }
 
   // Seeds the game's random source so that its next reinforcement draw (1..100) is `draw`.
-  static void NextDrawIs(int draw) {
-    for (std::uint64_t seed = 1; seed < 100000; ++seed) {
-      zb::Random probe(seed);
-      if (probe.range(1, 101) == draw) {
-        zb::rng().seed(seed);
-        return;
-      }
-    }
-    FAIL() << "no seed draws " << draw;
-  }
+  static void NextDrawIs(int draw) { zbtest::NextDrawIs(1, 101, draw); }
 
   TouchManager* touch = nullptr;
   TekbePop* list = nullptr;

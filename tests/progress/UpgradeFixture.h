@@ -33,20 +33,13 @@ inline void PrintTo(const BigAmount& v, std::ostream* os) { *os << v.toString();
 
 namespace upgradetest {
 
-using zbtest::RecordingAudio;
-
 using SilentAds = zb::StubAdService;
 
-class UpgradeTest : public ::testing::Test {
+class UpgradeTest : public zbtest::GameSceneTest {
  protected:
   void SetUp() override {
-    zbtest::StartFreshGame();
+    GameSceneTest::SetUp();
     zb::setAdService(&ads);
-  }
-  void TearDown() override {
-    scene.clear();
-    zb::setAdService(nullptr);
-    GameVar = GameVarRecord{};
   }
 
   // Builds a scene file of tests/progress and runs the hub's start.
@@ -71,11 +64,6 @@ class UpgradeTest : public ::testing::Test {
     Sounds();
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
-  }
-  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
   // The visible, uncovered button bound to "Class.operation" (a hold button: its press).
   zb::SceneObject* ButtonFor(const std::string& binding) {
     const auto dot = binding.find('.');
@@ -99,12 +87,6 @@ class UpgradeTest : public ::testing::Test {
   }
   void Press(const std::string& binding) { Hold(binding, 0); }
 
-  // The sounds played since the last call.
-  std::vector<std::string> Sounds() {
-    std::vector<std::string> s;
-    s.swap(audio.played);
-    return s;
-  }
   // The text of the message box (the last message shown).
   std::string Message() const {
     auto* label = hub->MessageObj ? hub->MessageObj->GetComponentInChildren<zb::Label>(true)
@@ -117,8 +99,6 @@ class UpgradeTest : public ::testing::Test {
 
   std::string Text(zb::Label* label) const { return label ? label->text : "<none>"; }
 
-  RecordingAudio audio;
-  zb::Scene scene{&audio};
   SilentAds ads;
   UIManager* hub = nullptr;
   UpgradePop* pop = nullptr;

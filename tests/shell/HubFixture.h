@@ -65,17 +65,15 @@ inline const std::vector<HudPopup> kHudPopups = {
     {"fr", "x_fr", &UIManager::Fr},
 };
 
-class HubTest : public ::testing::Test {
+class HubTest : public zbtest::GameSceneTest {
  protected:
   void SetUp() override {
-    zbtest::StartFreshGame();
+    GameSceneTest::SetUp();
     zb::setAdService(&ads);
   }
   void TearDown() override {
-    scene.clear();
-    zb::setAdService(nullptr);
+    GameSceneTest::TearDown();
     zb::setNetworkReachable(true);
-    GameVar = GameVarRecord{};
   }
 
   // Builds the fixture scene and runs its first frame (the hub's start).
@@ -94,18 +92,6 @@ class HubTest : public ::testing::Test {
     EXPECT_TRUE(hub->call(op, {}, nullptr, &error)) << op << ": " << error;
   }
 
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
-  }
-  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
-
-  // The sounds played since the last call.
-  std::vector<std::string> Sounds() {
-    std::vector<std::string> s;
-    s.swap(audio.played);
-    return s;
-  }
-
   static std::string TextOf(zb::SceneObject* object) {
     if (!object) return "<none>";
     auto* label = object->GetComponentInChildren<zb::Label>(true);
@@ -113,8 +99,6 @@ class HubTest : public ::testing::Test {
   }
   static bool Shown(zb::SceneObject* object) { return object && object->activeInHierarchy(); }
 
-  RecordingAudio audio;
-  zb::Scene scene{&audio};
   FakeAds ads;
   UIManager* hub = nullptr;
 };

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BuildSettings.h"
+#include "NewRecordTest.h"
 #include "platform/PrefsStore.h"
 #include "support/TempDir.h"
 #include "state/GameVar.h"
@@ -88,16 +89,8 @@ std::vector<std::string> mismatches(int variant) {
   return out;
 }
 
-class SaveGameVar : public ::testing::Test {
+class SaveGameVar : public zbtest::NewRecordTest {
  protected:
-  void SetUp() override {
-    zb::Preferences().openMemory();
-    GameVar = GameVarRecord{};
-  }
-  void TearDown() override {
-    GameVar = GameVarRecord{};
-    zb::Preferences().openMemory();
-  }
   zb::testing::TempDir dir_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "NewRecordTest.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
@@ -16,16 +17,8 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
-class SaveRoutines : public ::testing::Test {
+class SaveRoutines : public zbtest::NewRecordTest {
  protected:
-  void SetUp() override {
-    zb::Preferences().openMemory();
-    GameVar = GameVarRecord{};
-  }
-  void TearDown() override {
-    GameVar = GameVarRecord{};
-    zb::Preferences().openMemory();
-  }
   // The rubies as last saved; -1 before any save.
   static int savedGem() { return zb::Tagged().getInt("GEM", -1); }
   void run(double seconds) {

@@ -1,6 +1,9 @@
-// What the game-scene fixtures share: a sound back end that remembers what was played, and
-// building a scene file the way the game loads one (hooks run once the whole file is built).
+// What the game-scene fixtures share: a sound back end that remembers what was played,
+// building a scene file the way the game loads one (hooks run once the whole file is built),
+// and the fixture they start from.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <set>
 #include <string>
@@ -11,6 +14,10 @@
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneObject.h"
+#include "platform/AdService.h"
+#include "platform/RewardedVideoService.h"
+#include "state/GameVar.h"
+#include "support/FreshGame.h"
 
 namespace zbtest {
 
@@ -51,5 +58,34 @@ inline bool buildAndWake(zb::Scene& scene, const std::string& file, std::string*
   for (zb::SceneObject* root : roots) scene.wake(*root);
   return true;
 }
+
+// A fresh game and a scene whose sounds are recorded, run in frames of 1/60 s. At the end the
+// scene is cleared, the ad services are the stubs again and the record is new, so a fixture
+// that installs its own fakes leaves nothing behind.
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override { StartFreshGame(); }
+  void TearDown() override {
+    scene.clear();
+    zb::setAdService(nullptr);
+    zb::setRewardedVideoService(nullptr);
+    GameVar = GameVarRecord{};
+  }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
+  }
+  void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // The sounds played since the last call.
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> s;
+    s.swap(audio.played);
+    return s;
+  }
+
+  RecordingAudio audio;
+  zb::Scene scene{&audio};
+};
 
 }  // namespace zbtest
