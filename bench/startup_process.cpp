@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "ProcessPeak.h"
 #include "shell/SoundRecipes.h"
 
 extern char** environ;
@@ -30,14 +31,7 @@ struct Child {
   long peakKb = 0;
 };
 
-// VmHWM of a running process, in kB; 0 once it is gone.
-long highWaterKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  return 0;
-}
+using zb::bench::highWaterKb;
 
 // Runs the console on a fresh data dir with `script`; its output goes nowhere.
 Child runConsole(const fs::path& dir, const std::string& script) {

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "BenchSummary.h"
+#include "ProcessPeak.h"
 
 extern char** environ;
 
@@ -29,13 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-long highWaterKb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
-  return 0;
-}
+using zb::bench::highWaterKb;
 
 struct WindowRun {
   bool ok = false;

@@ -81,23 +81,11 @@ class ItemTest : public zbtest::GameSceneTest {
     Frames(1);
   }
 
-  // The visible, uncovered button bound to "Class.operation" (and argument, if given).
-  zb::SceneObject* ButtonFor(const std::string& binding,
-                             std::optional<std::string> argument = std::nullopt) {
-    const auto dot = binding.find('.');
-    for (zb::Button* b : scene.findButtons(binding.substr(0, dot), binding.substr(dot + 1), argument))
-      if (scene.isFrontMostAtCentre(b->gameObject())) return &b->gameObject();
-    return nullptr;
-  }
   // A press through hit testing; false when no such button is visible.
-  bool Press(const std::string& binding, std::optional<std::string> argument = std::nullopt) {
+  bool Press(const std::string& binding, std::optional<std::string_view> argument = std::nullopt) {
     zb::SceneObject* button = ButtonFor(binding, argument);
     if (!button) return false;
-    const zb::Vec2 at = scene.screenRectOf(*button)->center();
-    scene.input().press(1, at);
-    Frames(1);
-    scene.input().release(1, at);
-    Frames(1);
+    PressOn(*button);
     return true;
   }
 

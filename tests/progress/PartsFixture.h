@@ -51,11 +51,7 @@ class PartsTest : public upgradetest::UpgradeTest {
   void PressWith(const std::string& cls, const std::string& op, const std::string& arg) {
     zb::SceneObject* button = Reachable(cls, op, arg);
     ASSERT_NE(button, nullptr) << cls << "." << op << " " << arg;
-    const zb::Vec2 at = scene.screenRectOf(*button)->center();
-    scene.input().press(1, at);
-    Frames(1);
-    scene.input().release(1, at);
-    Frames(1);
+    PressOn(*button);
   }
 
   zb::SceneObject* Row(int r) const { return list->scroll_t->child(std::to_string(r)); }

@@ -64,26 +64,17 @@ class UpgradeTest : public zbtest::GameSceneTest {
     Sounds();
   }
 
-  // The visible, uncovered button bound to "Class.operation" (a hold button: its press).
+  // The reachable button bound to "Class.operation" (a hold button: its press); a failure when
+  // there is none.
   zb::SceneObject* ButtonFor(const std::string& binding) {
-    const auto dot = binding.find('.');
-    for (zb::Button* b :
-         scene.findButtons(binding.substr(0, dot), binding.substr(dot + 1), std::nullopt))
-      if (scene.isFrontMostAtCentre(b->gameObject())) return &b->gameObject();
-    ADD_FAILURE() << "no visible button for " << binding;
-    return nullptr;
+    zb::SceneObject* button = GameSceneTest::ButtonFor(binding);
+    if (!button) ADD_FAILURE() << "no visible button for " << binding;
+    return button;
   }
 
   // Pointer down on the button, held for `seconds` of frames, then up.
   void Hold(const std::string& binding, double seconds) {
-    zb::SceneObject* button = ButtonFor(binding);
-    if (!button) return;
-    const zb::Vec2 at = scene.screenRectOf(*button)->center();
-    scene.input().press(1, at);
-    Frames(1);
-    Wait(seconds);
-    scene.input().release(1, at);
-    Frames(1);
+    if (zb::SceneObject* button = ButtonFor(binding)) PressOn(*button, seconds);
   }
   void Press(const std::string& binding) { Hold(binding, 0); }
 

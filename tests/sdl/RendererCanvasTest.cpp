@@ -6,12 +6,9 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "TestArt.h"
 #include "engine/Camera.h"
 #include "engine/DrawList.h"
 #include "engine/Image.h"
@@ -23,17 +20,12 @@ namespace zb {
 namespace {
 
 TEST(RendererCanvas, AWashAndATurnComeOutRightOnEveryLayout) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zb-canvas-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir / "art" / "test");
   // One flat colour over the whole canvas, and a square on a clear margin.
-  std::ofstream(dir / "art" / "test" / "wash.svg")
-      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="700">)"
-         R"(<rect width="400" height="700" fill="#ffffff"/></svg>)";
-  std::ofstream(dir / "art" / "test" / "square.svg")
-      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-         R"(<rect x="10" y="10" width="80" height="80" fill="#ff0000"/></svg>)";
+  zbtest::TestArt art;
+  art.add("wash", 400, 700, R"(<rect width="400" height="700" fill="#ffffff"/>)");
+  art.addSquare();
   Scene scene;
-  scene.setAssetDir(dir.string());
+  scene.setAssetDir(art.dir());
   auto* camera = scene.createObject("Camera")->AddComponent<Camera>();
   camera->clearColor = {0, 0, 1, 1};
   camera->zoom = 2;
@@ -63,7 +55,7 @@ TEST(RendererCanvas, AWashAndATurnComeOutRightOnEveryLayout) {
     SDL_Renderer* target = SDL_CreateSoftwareRenderer(canvas);
     ASSERT_NE(target, nullptr) << SDL_GetError();
     {
-      sdl::Renderer renderer(target, fonts, (dir / "art").string());
+      sdl::Renderer renderer(target, fonts, art.file("art"));
       renderer.setCanvas(canvas);
       renderer.draw(list, sdl::Letterbox::fit(720, 1280));
       SDL_RenderFlush(target);
@@ -87,7 +79,6 @@ TEST(RendererCanvas, AWashAndATurnComeOutRightOnEveryLayout) {
     SDL_DestroyRenderer(target);
     SDL_FreeSurface(canvas);
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

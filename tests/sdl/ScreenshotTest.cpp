@@ -5,12 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
 #include "ShotPixels.h"
+#include "TestArt.h"
 #include "engine/Camera.h"
 #include "engine/Canvas.h"
 #include "engine/Image.h"
@@ -22,18 +18,12 @@
 namespace zb {
 namespace {
 
-class Screenshot : public testing::Test {
+class Screenshot : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zb-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "art" / "test");
-    std::ofstream(dir_ / "art" / "test" / "box.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-           R"(<rect width="100" height="100" fill="#ff0000"/></svg>)";
-    std::ofstream(dir_ / "art" / "test" / "bar.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="40">)"
-           R"(<rect width="200" height="40" fill="#ffffff"/></svg>)";
-    scene_.setAssetDir(dir_.string());
+    art_.addBox();
+    art_.add("bar", 200, 40, R"(<rect width="200" height="40" fill="#ffffff"/>)");
+    scene_.setAssetDir(art_.dir());
 
     auto* cam = scene_.createObject("Camera")->AddComponent<Camera>();
     cam->clearColor = {0, 0, 1, 1};
@@ -62,15 +52,14 @@ class Screenshot : public testing::Test {
     image->fill = 0.5f;
     scene_.step(1.0f / 60);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  SDL_Surface* shoot() { return zbtest::Shoot(scene_, (dir_ / "shot.png").string()); }
+  SDL_Surface* shoot() { return zbtest::Shoot(scene_, art_.file("shot.png")); }
   static SDL_Color at(SDL_Surface* s, int x, int y) { return zbtest::PixelAt(s, x, y); }
   static bool is(SDL_Color c, int r, int g, int b) {
     return std::abs(c.r - r) < 16 && std::abs(c.g - g) < 16 && std::abs(c.b - b) < 16;
   }
 
-  std::filesystem::path dir_;
+  zbtest::TestArt art_;
   Scene scene_;
 };
 
@@ -174,7 +163,7 @@ TEST_F(Screenshot, AScrollListShowsItsRowsOnlyInsideItsWindow) {
 
 TEST_F(Screenshot, AnUnwritablePathIsAnErrorNotACrash) {
   std::string error;
-  EXPECT_FALSE(sdl::WriteScreenshot(scene_, (dir_ / "no" / "such" / "dir" / "x.png").string(), &error));
+  EXPECT_FALSE(sdl::WriteScreenshot(scene_, art_.file("no/such/dir/x.png"), &error));
   EXPECT_FALSE(error.empty());
 }
 

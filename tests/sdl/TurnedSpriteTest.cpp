@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
 
 #include "ShotPixels.h"
+#include "TestArt.h"
 #include "engine/Camera.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -19,24 +16,16 @@
 namespace zb {
 namespace {
 
-class TurnedSprite : public testing::Test {
+class TurnedSprite : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zb-turn-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "art" / "test");
-    std::ofstream(dir_ / "art" / "test" / "box.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-           R"(<rect width="100" height="100" fill="#ff0000"/></svg>)";
-    // An opaque square on a clear margin, as art is drawn: the margin is what a smoothed edge fades into.
-    std::ofstream(dir_ / "art" / "test" / "square.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-           R"(<rect x="10" y="10" width="80" height="80" fill="#ff0000"/></svg>)";
+    art_.addBox();
+    art_.addSquare();
     // Red on the left, green on the right: shows which way round it is drawn.
-    std::ofstream(dir_ / "art" / "test" / "halves.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
-           R"(<rect width="50" height="100" fill="#ff0000"/>)"
-           R"(<rect x="50" width="50" height="100" fill="#00ff00"/></svg>)";
-    scene_.setAssetDir(dir_.string());
+    art_.add("halves", 100, 100,
+             R"(<rect width="50" height="100" fill="#ff0000"/>)"
+             R"(<rect x="50" width="50" height="100" fill="#00ff00"/>)");
+    scene_.setAssetDir(art_.dir());
     auto* cam = scene_.createObject("Camera")->AddComponent<Camera>();
     cam->clearColor = {0, 0, 1, 1};
     cam->zoom = 2;  // the 100-unit picture spans 200 px
@@ -44,14 +33,13 @@ class TurnedSprite : public testing::Test {
     image_->collection = "test";
     image_->sprite = "box";
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
   void place(float degrees, Vec2 scale = {1, 1}) {
     image_->gameObject().transform().localRotation = degrees;
     image_->gameObject().transform().localScale = scale;
     scene_.step(1.0f / 60);
   }
-  SDL_Surface* shoot() { return zbtest::Shoot(scene_, (dir_ / "shot.png").string()); }
+  SDL_Surface* shoot() { return zbtest::Shoot(scene_, art_.file("shot.png")); }
   static SDL_Color at(SDL_Surface* s, int x, int y) { return zbtest::PixelAt(s, x, y); }
   // Pixels around the picture that are a mix of its red and the blue behind it.
   static int blended(SDL_Surface* s) {
@@ -64,7 +52,7 @@ class TurnedSprite : public testing::Test {
     return n;
   }
 
-  std::filesystem::path dir_;
+  zbtest::TestArt art_;
   Scene scene_;
   Image* image_ = nullptr;
 };

@@ -31,16 +31,9 @@ class HudPrefabTest : public HubTest {
   // A real press: pointer down in one frame, up in the next, at the button's centre. False when
   // no visible, uncovered button is bound to that operation.
   bool Press(const char* targetClass, const char* op) {
-    for (zb::Button* b : scene.findButtons(targetClass, op)) {
-      if (!scene.isFrontMostAtCentre(b->gameObject())) continue;
-      zb::Vec2 at = scene.screenRectOf(b->gameObject())->center();
-      scene.input().press(1, at);
-      Frames(1);
-      scene.input().release(1, at);
-      Frames(1);
-      return true;
-    }
-    return false;
+    zb::SceneObject* button = zbtest::ReachableButton(scene, targetClass, op);
+    if (button) PressOn(*button);
+    return button != nullptr;
   }
 };
 

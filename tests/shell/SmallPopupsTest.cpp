@@ -20,16 +20,9 @@ class SmallPopupsTest : public HubTest {
   }
   // Presses the visible, uncovered button bound to `op` (and `arg`) through the pointer.
   bool Press(const char* cls, const char* op, std::optional<std::string_view> arg = std::nullopt) {
-    for (zb::Button* b : scene.findButtons(cls, op, arg)) {
-      if (!scene.isFrontMostAtCentre(b->gameObject())) continue;
-      const zb::Vec2 at = scene.screenRectOf(b->gameObject())->center();
-      scene.input().press(1, at);
-      Frames(1);
-      scene.input().release(1, at);
-      Frames(1);
-      return true;
-    }
-    return false;
+    zb::SceneObject* button = zbtest::ReachableButton(scene, cls, op, arg);
+    if (button) PressOn(*button);
+    return button != nullptr;
   }
   zb::SceneObject* TalkBack() { return hub->TalkBox->parent()->child("Back"); }
   enum class Win { TutorialReward, FloatingGift, GiftCoupon };

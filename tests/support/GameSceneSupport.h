@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -41,11 +43,11 @@ class RecordingAudio final : public zb::AudioBackend {
   float musicDb = 0;
 };
 
-// The visible, uncovered button bound to `op` (and `arg`) on a component of class `cls`, as a
-// finger could press it now; nullptr when there is none.
-inline zb::SceneObject* ReachableButton(const zb::Scene& scene, const std::string& cls,
-                                        const std::string& op, const std::string& arg) {
-  for (zb::Button* b : scene.findButtons(cls, op, std::string_view(arg)))
+// The visible, uncovered button bound to `op` (and `arg`, when given) on a component of class
+// `cls`, as a finger could press it now; nullptr when there is none.
+inline zb::SceneObject* ReachableButton(const zb::Scene& scene, std::string_view cls, std::string_view op,
+                                        std::optional<std::string_view> arg = std::nullopt) {
+  for (zb::Button* b : scene.findButtons(cls, op, arg))
     if (scene.isFrontMostAtCentre(b->gameObject())) return &b->gameObject();
   return nullptr;
 }
@@ -76,6 +78,22 @@ class GameSceneTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) scene.step(1.0f / 60);
   }
   void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  // The reachable button bound to "Class.operation" (and `arg`); nullptr when there is none.
+  zb::SceneObject* ButtonFor(std::string_view binding, std::optional<std::string_view> arg = std::nullopt) const {
+    const auto dot = binding.find('.');
+    return ReachableButton(scene, binding.substr(0, dot), binding.substr(dot + 1), arg);
+  }
+  // A finger on the button: down at its centre, held for `seconds` of frames after the first,
+  // then up, and a frame for the click.
+  void PressOn(const zb::SceneObject& button, double seconds = 0) {
+    const zb::Vec2 at = scene.screenRectOf(button)->center();
+    scene.input().press(1, at);
+    Frames(1);
+    Wait(seconds);
+    scene.input().release(1, at);
+    Frames(1);
+  }
 
   // The sounds played since the last call.
   std::vector<std::string> Sounds() {
