@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <map>
 
-#include <unistd.h>
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
@@ -153,18 +153,16 @@ TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
 }
 
 TEST(CommandLine, DataDirIsCreatedAndAFileIsRefused) {
-  auto base = std::filesystem::temp_directory_path() / ("zb_cmdline_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(base);
+  const zb::testing::TempDir base;
   std::string error;
-  auto nested = (base / "a" / "b").string();
+  auto nested = base.file("a/b");
   EXPECT_TRUE(ensureDirectory(nested, &error)) << error;
   EXPECT_TRUE(std::filesystem::is_directory(nested));
   EXPECT_TRUE(ensureDirectory(nested, &error)) << "an existing dir is fine";
-  auto file = (base / "file").string();
+  auto file = base.file("file");
   { std::FILE* f = std::fopen(file.c_str(), "w"); ASSERT_TRUE(f); std::fclose(f); }
   EXPECT_FALSE(ensureDirectory(file, &error));
   EXPECT_NE(error.find(file), std::string::npos);
-  std::filesystem::remove_all(base);
 }
 
 TEST(CommandLine, CommandsOnTheSaveTakeTheirArgument) {

@@ -1,22 +1,20 @@
 // Where the game looks for its assets, for an executable in each kind of place.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/AssetDir.h"
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct Tree {
-  fs::path root = fs::temp_directory_path() / ("zurbike-assets-" + std::to_string(::getpid()));
-  Tree() { fs::remove_all(root); }
-  ~Tree() { fs::remove_all(root); }
+  zb::testing::TempDir made;
+  const fs::path root{made.path()};
   void dir(const std::string& p) { fs::create_directories(root / p); }
   void file(const std::string& p, const std::string& text) {
     fs::create_directories((root / p).parent_path());

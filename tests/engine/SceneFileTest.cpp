@@ -13,6 +13,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
+#include "support/TempDir.h"
 
 namespace zb::test {
 namespace {
@@ -21,17 +22,14 @@ namespace fs = std::filesystem;
 
 struct SceneFiles : ::testing::Test {
   Scene scene;
-  fs::path dir;
+  zb::testing::TempDir made;
+  const fs::path dir{made.path()};
   void SetUp() override {
     Probe::log().clear();
-    dir = fs::temp_directory_path() /
-          ("zb_scenes_" + std::to_string(::getpid()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "prefabs");
     scene.setAssetDir(dir.string());
   }
-  void TearDown() override { fs::remove_all(dir); }
   void write(const std::string& rel, const std::string& text) {
     std::ofstream(dir / rel) << text;
   }

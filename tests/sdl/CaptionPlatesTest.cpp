@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/GameSession.h"
 #include "engine/DrawList.h"
 #include "engine/SceneObject.h"
@@ -21,6 +19,7 @@
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "support/ConsoleOptions.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
@@ -94,16 +93,13 @@ std::string describe(const Rect& r) {
   return s.str();
 }
 
-class CaptionPlates : public testing::TestWithParam<const char*> {
+class CaptionPlates : public ::testing::TestWithParam<const char*> {
  protected:
   void SetUp() override {
     if (!fonts_.ok()) GTEST_SKIP() << fonts_.error();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
     target_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(target_, nullptr) << SDL_GetError();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zb-plates-" + std::to_string(::getpid()) + "-" + GetParam());
-    std::filesystem::create_directories(dir_);
     setNetworkReachable(true);
   }
   void TearDown() override {
@@ -112,7 +108,6 @@ class CaptionPlates : public testing::TestWithParam<const char*> {
     if (target_) SDL_DestroyRenderer(target_);
     if (surface_) SDL_FreeSurface(surface_);
     GameVar = GameVarRecord{};
-    std::filesystem::remove_all(dir_);
   }
 
   // Every label drawn now against the front-most picture drawn before it that holds the point
@@ -156,11 +151,11 @@ class CaptionPlates : public testing::TestWithParam<const char*> {
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* target_ = nullptr;
   std::unique_ptr<sdl::Renderer> renderer_;
-  std::filesystem::path dir_;
+  zb::testing::TempDir dir_;
 
   // A game far along, in the test's language: amounts of many digits.
   void StartGame() {
-    zb::Options options = zbtest::ConsoleOptions(dir_.string());
+    zb::Options options = zbtest::ConsoleOptions(dir_.path());
     options.lang = GetParam();
     session_ = std::make_unique<GameSession>(options);
     session_->startConsole();
@@ -219,8 +214,8 @@ TEST_P(CaptionPlates, EveryCaptionOfThePlacesTheirResultsAndTheExitStaysOnItsPla
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CaptionPlates, testing::Values("kor", "jap", "eng"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, CaptionPlates, ::testing::Values("kor", "jap", "eng"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace zb

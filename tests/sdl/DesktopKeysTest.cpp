@@ -24,6 +24,7 @@
 #include "shell/CtrExit.h"
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
@@ -54,20 +55,18 @@ void pressPad(Uint8 button) {
   }
 }
 
-class DesktopKeys : public testing::Test {
+class DesktopKeys : public ::testing::Test {
  protected:
   // What the test does in the yard, frame by frame from its first frame there; false ends the run.
   using YardStep = std::function<bool(GameSession&, int frame)>;
 
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zb_desktop_keys_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_ / "data");
+    fs::create_directories(dir_.file("data"));
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", dir_.file("config").c_str(), 1);
     // A player past the opening talk, so keys reach the road from the yard's first frame.
     GameVar = GameVarRecord{};
     GameSession setup(options());
@@ -82,12 +81,11 @@ class DesktopKeys : public testing::Test {
                              "SDL_AUDIODRIVER", "XDG_CONFIG_HOME"})
       unsetenv(name);
     Preferences().openMemory();
-    fs::remove_all(dir_);
   }
 
   Options options() const {
     Options o;
-    o.dataDir = (dir_ / "data").string();
+    o.dataDir = dir_.file("data");
     o.seed = 1;
     o.lang = "kor";
     o.offline = true;
@@ -132,10 +130,10 @@ class DesktopKeys : public testing::Test {
     return marks;
   }
   WindowSettings remembered() const {
-    return WindowSettings::read((dir_ / "config" / "zurbike" / "window.conf").string());
+    return WindowSettings::read(dir_.file("config/zurbike/window.conf"));
   }
 
-  fs::path dir_;
+  zb::testing::TempDir dir_;
 };
 
 TEST_F(DesktopKeys, APressTapsOnceHoweverLongItIsHeld) {

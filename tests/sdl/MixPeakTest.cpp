@@ -13,11 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include <unistd.h>
-
 #include "engine/audio/MixLimiter.h"
 #include "engine/sdl/SdlAudio.h"
 #include "shell/SoundRecipes.h"
+#include "support/TempDir.h"
 
 namespace zb::sdl {
 namespace {
@@ -63,8 +62,8 @@ std::vector<int16_t> samplesOf(const std::filesystem::path& file) {
 }
 
 TEST(MixPeak, ABusyMinuteStaysBelowFullScale) {
-  const auto file = std::filesystem::temp_directory_path() /
-                    ("zb_mix_" + std::to_string(::getpid()) + ".raw");
+  const zb::testing::TempDir dir;
+  const std::filesystem::path file = dir.file("mix.raw");
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // as fast as the mixer goes, not at the real pace
@@ -87,7 +86,6 @@ TEST(MixPeak, ABusyMinuteStaysBelowFullScale) {
   unsetenv("SDL_DISKAUDIOFILE");
   unsetenv("SDL_DISKAUDIODELAY");
   const std::vector<int16_t> mix = samplesOf(file);
-  std::filesystem::remove(file);
   ASSERT_GE(mix.size(), 44100u * 2 * 60);
   int peak = 0;
   long atFullScale = 0;

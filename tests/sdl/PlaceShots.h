@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "ShotPixels.h"
 #include "app/GameSession.h"
 #include "engine/Scene.h"
@@ -24,20 +22,14 @@
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "support/ConsoleOptions.h"
+#include "support/TempDir.h"
 
 namespace zbtest {
 
 class PlaceShots : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / ("zb-places-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    GameVar = GameVarRecord{};
-  }
-  void TearDown() override {
-    GameVar = GameVarRecord{};
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { GameVar = GameVarRecord{}; }
+  void TearDown() override { GameVar = GameVarRecord{}; }
   // `seconds` of riding: a tap every eighth frame keeps the hero fast.
   static void Ride(zb::GameSession& session, double seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
@@ -50,7 +42,7 @@ class PlaceShots : public ::testing::Test {
   // the picture.
   std::string Shoot(const std::string& name, const std::function<void()>& setup,
                     const std::function<void(zb::GameSession&, UIManager&)>& play) {
-    zb::Options options = zbtest::ConsoleOptions(dir.string());
+    zb::Options options = zbtest::ConsoleOptions(dir.path());
     zb::GameSession session(options);
     session.startConsole();
     EXPECT_EQ(session.lastError(), "");
@@ -61,7 +53,7 @@ class PlaceShots : public ::testing::Test {
     EXPECT_NE(hub, nullptr);
     if (!hub) return "";
     play(session, *hub);
-    const std::string png = (dir / (name + ".png")).string();
+    const std::string png = dir.file(name + ".png");
     std::string error;
     EXPECT_TRUE(zb::sdl::WriteScreenshot(session.scene(), png, &error)) << error;
     session.notifyQuit();
@@ -75,7 +67,7 @@ class PlaceShots : public ::testing::Test {
       Ride(session, seconds);
     };
   }
-  std::filesystem::path dir;
+  zb::testing::TempDir dir;
 };
 
 }  // namespace zbtest

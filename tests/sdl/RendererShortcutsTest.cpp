@@ -12,8 +12,6 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/GameSession.h"
 #include "engine/AssetDir.h"
 #include "engine/DrawList.h"
@@ -25,6 +23,7 @@
 #include "shell/UIManager.h"
 #include "state/GameVar.h"
 #include "support/ConsoleOptions.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
@@ -61,22 +60,15 @@ struct Scene {
   bool partsList;  // open over the yard: a see-through backdrop, a scrolled list, many words
 };
 
-class RendererShortcuts : public testing::TestWithParam<Scene> {
+class RendererShortcuts : public ::testing::TestWithParam<Scene> {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zb-shortcuts-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
-    GameVar = GameVarRecord{};
-  }
-  void TearDown() override {
-    GameVar = GameVarRecord{};
-    std::filesystem::remove_all(dir_);
-  }
-  std::filesystem::path dir_;
+  void SetUp() override { GameVar = GameVarRecord{}; }
+  void TearDown() override { GameVar = GameVarRecord{}; }
+  zb::testing::TempDir dir_;
 };
 
 TEST_P(RendererShortcuts, TheYardLooksAsThePlainWayDrawsIt) {
-  zb::Options options = zbtest::ConsoleOptions(dir_.string());
+  zb::Options options = zbtest::ConsoleOptions(dir_.path());
   GameSession session(options);
   session.startConsole();
   ASSERT_EQ(session.lastError(), "");
@@ -160,9 +152,9 @@ TEST(RendererShortcutsSeams, TilesThatMeetLeaveNoColumnWhereverTheyStand) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Yards, RendererShortcuts,
-                         testing::Values(Scene{"NewBike", 0, false}, Scene{"SixteenParts", 16, false},
+                         ::testing::Values(Scene{"NewBike", 0, false}, Scene{"SixteenParts", 16, false},
                                          Scene{"PartsListOpen", 16, true}),
-                         [](const testing::TestParamInfo<Scene>& p) { return std::string(p.param.name); });
+                         [](const ::testing::TestParamInfo<Scene>& p) { return std::string(p.param.name); });
 
 }  // namespace
 }  // namespace zb

@@ -5,32 +5,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "ShotPixels.h"
 #include "app/GameSession.h"
 #include "engine/sdl/Screenshot.h"
 #include "state/GameVar.h"
 #include "support/ConsoleOptions.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
 
 TEST(ScaledSeams, TheGrassHasNoLightLineAtAnyWindowSize) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zb-seam-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const zb::testing::TempDir dir;
   GameVar = GameVarRecord{};
   GameVar.GAME_FIRST_NOTICE = true;
-  zb::Options options = zbtest::ConsoleOptions(dir.string());
+  zb::Options options = zbtest::ConsoleOptions(dir.path());
   GameSession session(options);
   session.startConsole();
   ASSERT_EQ(session.lastError(), "");
   for (int i = 0; i < 30; ++i) session.step(1.0f / 60);
   for (auto [w, h] : {std::pair{540, 960}, std::pair{1000, 700}, std::pair{720, 1280}}) {
-    const std::string png = (dir / ("yard_" + std::to_string(w) + ".png")).string();
+    const std::string png = dir.file("yard_" + std::to_string(w) + ".png");
     std::string error;
     ASSERT_TRUE(sdl::WriteScreenshot(session.scene(), png, &error, w, h)) << error;
     SDL_Surface* shot = zbtest::LoadArgb(png);

@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
+#include "TestArt.h"
 
 namespace zb::sdl {
 namespace {
@@ -56,14 +54,11 @@ TEST(SvgTextures, ScaleStepsRoundUpByQuarterOctaves) {
   for (float s = 0.07f; s < 7.9f; s *= 1.07f) EXPECT_GE(SvgTextures::scaleOfStep(SvgTextures::scaleStep(s)), s * 0.9999f);
 }
 
-class SvgTexturesOnARenderer : public testing::Test {
+class SvgTexturesOnARenderer : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("zb-svg-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_ / "test");
-    std::ofstream(dir_ / "test" / "box.svg")
-        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#ff0000"/></svg>)";
-    std::ofstream(dir_ / "test" / "broken.svg") << "<svg width=";
+    pictures_.add("box", 40, 20, R"(<rect width="40" height="20" fill="#ff0000"/>)");
+    pictures_.write("broken", "<svg width=");
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     ASSERT_NE(renderer_, nullptr) << SDL_GetError();
@@ -71,9 +66,8 @@ class SvgTexturesOnARenderer : public testing::Test {
   void TearDown() override {
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
-    std::filesystem::remove_all(dir_);
   }
-  std::filesystem::path dir_;
+  zbtest::TestArt pictures_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
 };
@@ -86,7 +80,7 @@ SDL_Texture* whole(SvgTextures& art, const char* name, float scale) {
 }
 
 TEST_F(SvgTexturesOnARenderer, RasterisesAtTheDrawnScaleOncePerStep) {
-  SvgTextures art(renderer_, dir_.string());
+  SvgTextures art(renderer_, pictures_.artDir());
   Vec2 natural;
   ASSERT_TRUE(art.naturalSize("test", "box", natural));
   EXPECT_EQ(natural.x, 40);
@@ -104,7 +98,7 @@ TEST_F(SvgTexturesOnARenderer, RasterisesAtTheDrawnScaleOncePerStep) {
 }
 
 TEST_F(SvgTexturesOnARenderer, MissingOrBrokenArtGivesNothing) {
-  SvgTextures art(renderer_, dir_.string());
+  SvgTextures art(renderer_, pictures_.artDir());
   Vec2 size{1, 1};
   std::vector<SvgTextures::Piece> pieces;
   for (const char* name : {"nothing", "broken"}) {
@@ -136,8 +130,8 @@ Uint32 centreColour(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Texture* t
 }
 
 TEST_F(SvgTexturesOnARenderer, BigArtComesInTilesAndOnlyTheShownOnesAreMade) {
-  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
-  SvgTextures art(renderer_, dir_.string());
+  pictures_.write("quarters", kQuarters);
+  SvgTextures art(renderer_, pictures_.artDir());
   std::vector<SvgTextures::Piece> pieces;
   art.pieces("test", "quarters", 1, {0, 0, 1, 1}, pieces);
   ASSERT_EQ(pieces.size(), 1u);  // at its own size it is one texture
@@ -166,8 +160,8 @@ TEST_F(SvgTexturesOnARenderer, BigArtComesInTilesAndOnlyTheShownOnesAreMade) {
 }
 
 TEST_F(SvgTexturesOnARenderer, PreparingMakesWhatTheFrameDrawsAtOnce) {
-  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
-  SvgTextures art(renderer_, dir_.string());
+  pictures_.write("quarters", kQuarters);
+  SvgTextures art(renderer_, pictures_.artDir());
   const std::string test = "test", box = "box", quarters = "quarters", nothing = "nothing";
   art.prepare({{&test, &box, 2, {0, 0, 1, 1}},
                {&test, &box, 2, {0, 0, 1, 1}},  // asked twice, made once
@@ -182,8 +176,8 @@ TEST_F(SvgTexturesOnARenderer, PreparingMakesWhatTheFrameDrawsAtOnce) {
 }
 
 TEST_F(SvgTexturesOnARenderer, ArtNoFrameDrawsIsLetGoAndMadeAgainWhenItComesBack) {
-  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
-  SvgTextures art(renderer_, dir_.string());
+  pictures_.write("quarters", kQuarters);
+  SvgTextures art(renderer_, pictures_.artDir());
   const std::size_t box = 40 * 20 * 4;
   ASSERT_NE(art.fitted("test", "box", 40, 20, {}).texture, nullptr);
   std::vector<SvgTextures::Piece> pieces;
@@ -225,17 +219,17 @@ std::vector<Uint32> pixelsOf(SDL_Renderer* renderer, SDL_Surface* surface, SDL_T
 
 TEST_F(SvgTexturesOnARenderer, ArtMadeAheadIsWhatTheFrameWouldHaveMade) {
   // Round and blended edges, so a raster made another way would show it.
-  std::ofstream(dir_ / "test" / "disc.svg")
-      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="30"><defs><linearGradient id="g" )"
+  pictures_.write("disc",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="30"><defs><linearGradient id="g" )"
          R"(gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="50" y2="0"><stop offset="0" stop-color="#f80"/>)"
          R"(<stop offset="1" stop-color="#08f" stop-opacity="0.5"/></linearGradient></defs>)"
-         R"svg(<ellipse cx="25" cy="15" rx="23" ry="13" fill="url(#g)" stroke="#222" stroke-width="3"/></svg>)svg";
+         R"svg(<ellipse cx="25" cy="15" rx="23" ry="13" fill="url(#g)" stroke="#222" stroke-width="3"/></svg>)svg");
   const std::string test = "test", disc = "disc";
   const std::vector<SvgTextures::Wanted> wanted{
       {&test, &disc, 1, {0, 0, 1, 1}, SvgTextures::Use::Fitted, 47, 29, Mirror{true, false}},
       {&test, &disc, 1.3f, {0, 0, 1, 1}},
       {&test, &disc, 1, {0, 0, 1, 1}, SvgTextures::Use::Turnable}};
-  SvgTextures now(renderer_, dir_.string()), ahead(renderer_, dir_.string());
+  SvgTextures now(renderer_, pictures_.artDir()), ahead(renderer_, pictures_.artDir());
   now.prepare(wanted);
   ahead.prefetch(wanted);
   ahead.prefetch(wanted);  // asked twice: made once
@@ -260,10 +254,10 @@ TEST_F(SvgTexturesOnARenderer, ArtMadeAheadIsWhatTheFrameWouldHaveMade) {
 }
 
 TEST_F(SvgTexturesOnARenderer, ArtAskedForAheadIsFoundByEveryWayOfDrawingAndLetGoUnused) {
-  std::ofstream(dir_ / "test" / "quarters.svg") << kQuarters;
+  pictures_.write("quarters", kQuarters);
   const std::string test = "test", quarters = "quarters", box = "box";
   {
-    SvgTextures art(renderer_, dir_.string());
+    SvgTextures art(renderer_, pictures_.artDir());
     art.prefetch({{&test, &quarters, 2, {0, 0, 1, 1}}, {&test, &box, 1, {0, 0, 1, 1}, SvgTextures::Use::Fitted, 40, 20}});
     // Drawn without a prepare, straight away or once made (the frame's end keeps what is made).
     EXPECT_NE(art.fitted("test", "box", 40, 20, {}).texture, nullptr);
@@ -275,7 +269,7 @@ TEST_F(SvgTexturesOnARenderer, ArtAskedForAheadIsFoundByEveryWayOfDrawingAndLetG
   }
   {
     // Gone before any of it is asked for, with big tiles still being made: nothing kept, nothing lost.
-    SvgTextures art(renderer_, dir_.string());
+    SvgTextures art(renderer_, pictures_.artDir());
     art.prefetch({{&test, &quarters, 2, {0, 0, 1, 1}}, {&test, &quarters, 2.8f, {0, 0, 1, 1}}});
   }
 }

@@ -3,35 +3,31 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "ShotPixels.h"
 #include "app/GameSession.h"
 #include "engine/sdl/Screenshot.h"
 #include "state/GameVar.h"
 #include "support/ConsoleOptions.h"
+#include "support/TempDir.h"
 
 namespace zb {
 namespace {
 
 TEST(YardScreenshot, TheRidingYardRendersFullSizeAndNotBlank) {
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("zb-yard-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const zb::testing::TempDir dir;
   GameVar = GameVarRecord{};
   GameVar.GAME_FIRST_NOTICE = true;  // past the opening talk: the yard with its HUD
 
-  zb::Options options = zbtest::ConsoleOptions(dir.string());
+  zb::Options options = zbtest::ConsoleOptions(dir.path());
   {
     GameSession session(options);
     session.startConsole();
     ASSERT_EQ(session.lastError(), "");
     for (int i = 0; i < 90; ++i) session.step(1.0f / 60);
 
-    const std::string png = (dir / "yard.png").string();
+    const std::string png = dir.file("yard.png");
     std::string error;
     ASSERT_TRUE(sdl::WriteScreenshot(session.scene(), png, &error)) << error;
 
@@ -44,7 +40,6 @@ TEST(YardScreenshot, TheRidingYardRendersFullSizeAndNotBlank) {
     session.notifyQuit();
   }
   GameVar = GameVarRecord{};
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
