@@ -4,12 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
+#include "BenchSession.h"
 #include "BenchSummary.h"
 #include "SoftwareCanvas.h"
 #include "app/GameSession.h"
@@ -31,17 +29,9 @@ zb::DrawList upright(const zb::DrawList& list) {
 }
 
 void BM_RenderRidingFrame(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / ("zb-bench-render-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
-  zb::Options options;
-  options.face = zb::Face::Console;
-  options.dataDir = dir.string();
-  options.seed = 1;
-  options.lang = "kor";
-  GameVar = GameVarRecord{};  // a new player's yard, whatever ran before
   {
-    zb::GameSession session(options);
-    session.startConsole();
+    zb::bench::BenchSession game("render");
+    zb::GameSession& session = game.session();
     GameVar.GAME_FIRST_NOTICE = true;  // past the opening talk
     GameVar.REMOVE_ADS = true;
     GameVar.bupum_index = static_cast<int>(state.range(0));  // the parts on the bike: more lean the rider forward
@@ -93,7 +83,6 @@ void BM_RenderRidingFrame(benchmark::State& state) {
       }
     }
   }
-  std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RenderRidingFrame)
     ->ArgName("parts")
