@@ -146,6 +146,7 @@ std::optional<T> sample(const std::vector<Animator::Key>& keys, float t, Get get
     if (!get(k)) continue;
     if (k.t <= t) before = &k;
     if (k.t >= t && !after) after = &k;
+    if (k.t > t) break;  // keys are by time: none later is at or before t
   }
   if (!before && !after) return std::nullopt;
   if (!before) return *get(*after);
@@ -212,7 +213,7 @@ bool Animator::GetBool(const std::string& name) const {
 bool Animator::Play(std::string clip) {
   if (!findClip(clip)) return false;
   forced_ = clip;
-  current_ = std::move(clip);
+  setCurrent(std::move(clip));
   clipTime_ = 0;
   fresh_ = true;
   return true;
@@ -254,6 +255,7 @@ bool Animator::setTransitions(std::string_view text, std::string* error) {
     list.push_back(std::move(tr));
   }
   transitions_ = std::move(list);
+  transitionSlots_.clear();
   transitionsJson_ = j.dump();
   return true;
 }
@@ -264,21 +266,48 @@ const Animator::Clip* Animator::findClip(std::string_view name) const {
   return nullptr;
 }
 
+const Animator::Clip* Animator::playingClip() {
+  if (playingName_ != currentVersion_ || playingList_ != clipsVersion_) {
+    playing_ = findClip(current_);
+    playingName_ = currentVersion_;
+    playingList_ = clipsVersion_;
+  }
+  return playing_;
+}
+
+void Animator::setCurrent(std::string name) {
+  current_ = std::move(name);
+  ++currentVersion_;
+}
+
+bool Animator::transitionHolds(std::size_t i) {
+  if (transitionSlots_.size() != transitions_.size() || slotsParameterCount_ != parameters_.size()) {
+    transitionSlots_.resize(transitions_.size());
+    for (std::size_t n = 0; n < transitions_.size(); ++n) {
+      const auto it = parameters_.find(transitions_[n].param);
+      transitionSlots_[n] = it == parameters_.end() ? nullptr : &it->second;
+    }
+    slotsParameterCount_ = parameters_.size();
+  }
+  const bool* slot = transitionSlots_[i];
+  return (slot && *slot) == transitions_[i].value;
+}
+
 void Animator::Update() {
   const std::string* want = nullptr;
-  for (const Transition& t : transitions_)
-    if (GetBool(t.param) == t.value) {
-      want = &t.clip;
+  for (std::size_t i = 0; i < transitions_.size(); ++i)
+    if (transitionHolds(i)) {
+      want = &transitions_[i].clip;
       forced_.clear();
       break;
     }
   if (!want) want = forced_.empty() ? &defaultClip : &forced_;
   if (*want != current_) {
-    current_ = *want;
+    setCurrent(*want);
     clipTime_ = 0;
     fresh_ = true;
   }
-  const Clip* clip = findClip(current_);
+  const Clip* clip = playingClip();
   if (!clip) return;
   if (fresh_) {
     // A clip shows its first pose in the frame it starts, with its events at 0.
@@ -309,10 +338,14 @@ void Animator::Update() {
   if (clipsVersion_ != clips) return;  // an event replaced the clips; the new ones pose next frame
   clipTime_ = to;
   // An event may have switched clips or removed parts; pose what is current now.
-  if (const Clip* now = findClip(current_); now == clip) apply(*clip, clipTime_);
+  if (playingClip() == clip) apply(*clip, clipTime_);
 }
 
 void Animator::fireEvents(const Clip& clip, float from, float to) {
+  // Most frames pass no event: the events are by time, so the first one after `from` tells.
+  const auto next = std::find_if(clip.events.begin(), clip.events.end(),
+                                 [&](const Event& e) { return e.t > from; });
+  if (next == clip.events.end() || !(next->t <= to)) return;
   // An event may switch clips or replace the list under `clip`: copy what is read after it.
   const std::uint64_t clips = clipsVersion_;
   const std::string clipName = clip.events.empty() ? std::string() : clip.name;

@@ -90,6 +90,11 @@ class Animator : public Component {
 
  private:
   const Clip* findClip(std::string_view name) const;
+  // findClip(current_), looked up again only once the name or the clip list has changed.
+  const Clip* playingClip();
+  void setCurrent(std::string name);
+  // Whether the parameter of transitions_[i] holds the transition's value.
+  bool transitionHolds(std::size_t i);
   void apply(const Clip& clip, float t);
   void fireEvents(const Clip& clip, float from, float to);
   // The object a track of the clip moves (nullptr if its path names nothing). The clip's
@@ -103,6 +108,13 @@ class Animator : public Component {
   std::string transitionsJson_ = "[]";
   std::map<std::string, bool, std::less<>> parameters_;
   std::string current_;
+  std::uint64_t currentVersion_ = 0;  // moves on each time current_ is set
+  const Clip* playing_ = nullptr;
+  std::uint64_t playingName_ = ~std::uint64_t{0}, playingList_ = ~std::uint64_t{0};
+  // Where each transition's parameter lives in parameters_ (null while it has no entry). Entries
+  // are never erased, so these hold until the transitions change or a parameter is added.
+  std::vector<const bool*> transitionSlots_;
+  std::size_t slotsParameterCount_ = 0;
   std::string forced_;  // a clip Play asked for, kept while the transitions pick nothing else
   float clipTime_ = 0;
   bool fresh_ = true;   // the current clip has not been posed yet

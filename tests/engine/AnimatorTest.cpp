@@ -79,6 +79,16 @@ TEST_F(Animation, ParameterPicksClipAndItsEventsFireOncePerPass) {
   EXPECT_EQ(anim->currentClip(), "idle");
 }
 
+TEST_F(Animation, NewTransitionsReadTheirOwnParameters) {
+  anim->SetBool("ride", false);
+  anim->SetBool("race", true);
+  frames(1);
+  EXPECT_EQ(anim->currentClip(), "idle");
+  ASSERT_TRUE(anim->setTransitions(R"([{"param": "race", "clip": "ride"}])"));
+  frames(1);
+  EXPECT_EQ(anim->currentClip(), "ride");
+}
+
 TEST_F(Animation, SpeedScalesPlaybackAndZeroHolds) {
   Transform& wheel = hero->child("wheel")->transform();
   anim->speed = 0.5f;
