@@ -32,6 +32,21 @@ void appendUnit(std::string& out, const GameVarRecord& g, std::size_t i, UnitSty
   }
 }
 
+// The decimal digits of an amount that is not negative, in groups of four with their units.
+void appendMoneyDigits(std::string& out, const GameVarRecord& g, std::string_view s, UnitStyle style) {
+  const std::size_t count = (s.size() + 3) / 4;
+  const std::size_t lowest = count > 3 ? count - 3 : 0;
+  for (std::size_t p = count; p-- > lowest;) {
+    std::size_t end = s.size() - 4 * p;
+    std::size_t begin = end >= 4 ? end - 4 : 0;
+    std::string_view group(s.data() + begin, end - begin);
+    while (!group.empty() && group.front() == '0') group.remove_prefix(1);
+    if (group.empty()) continue;
+    out += group;
+    appendUnit(out, g, p, style);
+  }
+}
+
 // Written onto `out`: the HP gauge asks on every tap and keeps its text's storage.
 void appendMoney(std::string& out, const GameVarRecord& g, const BigAmount& don, UnitStyle style) {
   if (don.sign() < 0) {
@@ -52,18 +67,7 @@ void appendMoney(std::string& out, const GameVarRecord& g, const BigAmount& don,
     digits = large.data();
   }
   mpz_get_str(digits, 10, z);
-  const std::string_view s(digits);
-  const std::size_t count = (s.size() + 3) / 4;
-  const std::size_t lowest = count > 3 ? count - 3 : 0;
-  for (std::size_t p = count; p-- > lowest;) {
-    std::size_t end = s.size() - 4 * p;
-    std::size_t begin = end >= 4 ? end - 4 : 0;
-    std::string_view group(s.data() + begin, end - begin);
-    while (!group.empty() && group.front() == '0') group.remove_prefix(1);
-    if (group.empty()) continue;
-    out += group;
-    appendUnit(out, g, p, style);
-  }
+  appendMoneyDigits(out, g, digits, style);
 }
 
 std::string moneyText(const GameVarRecord& g, const BigAmount& don, UnitStyle style) {
@@ -76,9 +80,11 @@ std::string distanceText(const GameVarRecord& g, const BigAmount& m, UnitStyle s
   if (m.sign() < 0) return "-" + distanceText(g, -m, style);
   const std::string s = m.toShortString();
   if (s.size() < 4) return m.toString() + "m";
-  const BigAmount km = BigAmount::parseOr(std::string_view(s).substr(0, s.size() - 3), 0);
   const std::string metres = s.substr(s.size() - 3);
-  std::string text = moneyText(g, km, style) + "km";
+  // The kilometres are the leading digits: read as they are, not through an amount again.
+  std::string text;
+  appendMoneyDigits(text, g, std::string_view(s).substr(0, s.size() - 3), style);
+  text += "km";
   if (s.size() >= 16 || metres == "000") return text;
   return text + metres + "m";
 }
