@@ -1,6 +1,7 @@
 #include "state/NumberText.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,14 +10,17 @@ namespace zb {
 
 std::string ShortDecimal(double value, int digits) {
   if (!std::isfinite(value)) return "0";
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, value);
   // Rounded to its significant digits first, then written out in full: 1e+10 reads 10000000000.
-  const double rounded = std::strtod(buf, nullptr);
+  // to_chars rounds exactly as printf does, at a fraction of its cost: a countdown asks each tick.
+  char buf[400];
+  const auto sci = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
+  *sci.ptr = '\0';
+  double rounded = 0;
+  // A text rounded past the largest double is refused by from_chars; strtod reads it as infinite.
+  if (std::from_chars(buf, sci.ptr, rounded).ec != std::errc()) rounded = std::strtod(buf, nullptr);
   const int exponent = rounded == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(rounded))));
   const int decimals = std::max(0, digits - 1 - exponent);
-  std::string out(400, '\0');
-  out.resize(std::snprintf(out.data(), out.size(), "%.*f", decimals, rounded));
+  std::string out(buf, std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals).ptr);
   if (out.find('.') != std::string::npos) {
     while (out.back() == '0') out.pop_back();
     if (out.back() == '.') out.pop_back();
