@@ -75,12 +75,7 @@ class PlaceTest : public zbtest::GameSceneTest {
     GameVar.zur_speed_big_total = BigAmount::parseOr(GameVar.checklimit_distance[stage], 0);
     hub->Speed_checkDistance();
   }
-  static bool Shown(const zb::SceneObject* o) { return o && o->activeInHierarchy(); }
   zb::SceneObject* Panel(const char* name) const { return hub->Result->child(name); }
-  static std::string TextOf(const zb::SceneObject* o) {
-    auto* l = o ? o->GetComponentInChildren<zb::Label>(true) : nullptr;
-    return l ? l->text : "<none>";
-  }
 
   TestVideos videos;
   UIManager* hub = nullptr;

@@ -36,7 +36,6 @@ class EnvTest : public adstest::AdsTest {
     envPop->InputField_Cupon->SetText(code);
     envPop->CuponEditClick();
   }
-  bool Shown(zb::SceneObject* o) const { return o && o->activeInHierarchy(); }
 
   Env* envPop = nullptr;
 };

@@ -525,6 +525,17 @@ TEST(WorldParts, ASavedBicycleIsRebuiltOnStart) {
 
 // ------------------------------------------------------------------ the rocket
 
+// The world with `parts` on the bike after its first frame, and the boosters' news counted.
+struct Boosters {
+  explicit Boosters(int parts) : w([parts] { GameVar.bupum_index = parts; }) {
+    w.frames(1);
+    w.game->aRocketEvent += [this] { ++fired; };
+    w.game->aRocketEndEvent += [this] { ++ended; };
+  }
+  WorldScene w;
+  int fired = 0, ended = 0;
+};
+
 TEST(WorldRocket, FirstRocketFiresTheBoosterLaterOnesBurnQuietly) {
   struct Case {
     int parts;
@@ -535,19 +546,15 @@ TEST(WorldRocket, FirstRocketFiresTheBoosterLaterOnesBurnQuietly) {
                         {32, false, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.parts);
-    WorldScene w([&] { GameVar.bupum_index = c.parts; });
-    w.frames(1);
-    int fired = 0, ended = 0;
-    w.game->aRocketEvent += [&] { ++fired; };
-    w.game->aRocketEndEvent += [&] { ++ended; };
-    zb::SceneObject* rocket = w.object("/World/Rider/Deokki/Rocket");
+    Boosters b(c.parts);
+    zb::SceneObject* rocket = b.w.object("/World/Rider/Deokki/Rocket");
     rocket->SetActive(true);
-    EXPECT_EQ(fired, c.rocketEvent ? 1 : 0);
+    EXPECT_EQ(b.fired, c.rocketEvent ? 1 : 0);
     EXPECT_EQ(rocket->child("effect_1")->activeSelf(), c.flame1);
     EXPECT_EQ(rocket->child("effect_2")->activeSelf(), c.flame2);
     rocket->SetActive(false);
-    EXPECT_EQ(ended, 1);
-    EXPECT_EQ(fired, c.rocketEvent ? 1 : 0);
+    EXPECT_EQ(b.ended, 1);
+    EXPECT_EQ(b.fired, c.rocketEvent ? 1 : 0);
   }
 }
 
@@ -558,21 +565,17 @@ TEST(WorldSuperSpeed, ShowingItFiresTheBoostersAndFromPart27ItIsLarger) {
   };
   for (const Case& c : {Case{0, 1}, Case{26, 1}, Case{27, 1.2f}, Case{32, 1.2f}}) {
     SCOPED_TRACE(c.parts);
-    WorldScene w([&] { GameVar.bupum_index = c.parts; });
-    w.frames(1);
-    int fired = 0, ended = 0;
-    w.game->aRocketEvent += [&] { ++fired; };
-    w.game->aRocketEndEvent += [&] { ++ended; };
-    zb::SceneObject* effect = w.object("/World/Rider/Deokki/ChoSpeed");
+    Boosters b(c.parts);
+    zb::SceneObject* effect = b.w.object("/World/Rider/Deokki/ChoSpeed");
     ASSERT_FALSE(effect->activeSelf());
     effect->SetActive(true);
-    EXPECT_EQ(fired, 1);
-    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(b.fired, 1);
+    EXPECT_EQ(b.ended, 0);
     EXPECT_FLOAT_EQ(effect->child("effect")->transform().localScale.x, c.scale);
     EXPECT_FLOAT_EQ(effect->child("effect")->transform().localScale.y, c.scale);
     effect->SetActive(false);
-    EXPECT_EQ(fired, 1);
-    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(b.fired, 1);
+    EXPECT_EQ(b.ended, 1);
   }
 }
 

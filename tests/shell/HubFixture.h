@@ -92,13 +92,6 @@ class HubTest : public zbtest::GameSceneTest {
     EXPECT_TRUE(hub->call(op, {}, nullptr, &error)) << op << ": " << error;
   }
 
-  static std::string TextOf(zb::SceneObject* object) {
-    if (!object) return "<none>";
-    auto* label = object->GetComponentInChildren<zb::Label>(true);
-    return label ? label->text : "<no label>";
-  }
-  static bool Shown(zb::SceneObject* object) { return object && object->activeInHierarchy(); }
-
   FakeAds ads;
   UIManager* hub = nullptr;
 };

@@ -7,12 +7,13 @@
 
 #include <optional>
 #include <set>
-#include <string_view>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/AudioBackend.h"
 #include "engine/Button.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SceneBuilder.h"
 #include "engine/SceneObject.h"
@@ -100,6 +101,14 @@ class GameSceneTest : public ::testing::Test {
     std::vector<std::string> s;
     s.swap(audio.played);
     return s;
+  }
+
+  // On screen: the object and all above it active.
+  static bool Shown(const zb::SceneObject* o) { return o && o->activeInHierarchy(); }
+  // The text of the object's first label, itself or below it, shown or not.
+  static std::string TextOf(const zb::SceneObject* o) {
+    auto* label = o ? o->GetComponentInChildren<zb::Label>(true) : nullptr;
+    return label ? label->text : "<none>";
   }
 
   RecordingAudio audio;
