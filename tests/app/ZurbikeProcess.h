@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+
+#include "support/TempDir.h"
 
 namespace zb::testing {
 
@@ -21,21 +21,7 @@ struct Outcome {
 
 class ZurbikeProcess : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zb_exe_" + std::to_string(::getpid()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
-
-  static std::string slurp(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-  }
+  static std::string slurp(const std::filesystem::path& p) { return readFile(p.string()); }
 
   // Runs zurbike with the arguments (shell words), the given standard input and an optional
   // command in front (such as `env LANG=...`).
@@ -55,7 +41,8 @@ class ZurbikeProcess : public ::testing::Test {
   std::string dataPath() const { return (dir_ / "data").string(); }
   std::string data() const { return "--data-dir '" + dataPath() + "'"; }
 
-  std::filesystem::path dir_;
+  TempDir scratch_;
+  const std::filesystem::path dir_{scratch_.path()};
 };
 
 }  // namespace zb::testing
