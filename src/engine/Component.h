@@ -176,6 +176,8 @@ class Component {
   bool destroyed_ = false;
   std::uint16_t roles_ = 0;
   bool ticks_ = true;
+  // Where the scene's frame lists (those it ticks, its colliders) hold it; the scene's to keep.
+  std::uint32_t framePlace_[2] = {~std::uint32_t{0}, ~std::uint32_t{0}};
 };
 
 // A new component of class T; AddComponent and the registry make them this way.

@@ -181,12 +181,9 @@ void Scene::destroyNow(SceneObject& object) {
   for (SceneObject* o : subtree)
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
-      if (c.live_) ++liveEpoch_;
-      if (c.live_ && hooksHeld_ == 0) {
-        c.live_ = false;
-        c.OnDisable();
-      }
-      c.live_ = false;
+      const bool wasLive = c.live_;
+      setLive(c, false);
+      if (wasLive && hooksHeld_ == 0) c.OnDisable();
     }
   for (SceneObject* o : subtree)
     for (std::size_t i = 0; i < o->components_.size(); ++i) {

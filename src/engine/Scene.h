@@ -190,6 +190,8 @@ class Scene {
   void refreshActivity(SceneObject& root);
   // Brings a component to the state its flag and its object's activity ask for.
   void refreshComponent(Component& c);
+  // Every change of a component's live flag goes through here, so the live parts follow it.
+  void setLive(Component& c, bool live);
   void destroyNow(SceneObject& object);
   template <class F>
   void forEachLive(F&& f);
@@ -210,12 +212,14 @@ class Scene {
   void unlistSubtree(const SceneObject& root);
   void listSubtree(SceneObject& root);
   void treeChanged() { ++treeVersion_; }
-  // Runs `f` on each component of the frame's ticking list that may be live, as a walk over
-  // the whole list would: `f` checks liveness itself.
+  // Runs `f` on each component of the frame's ticking list that is live when its turn comes,
+  // as a walk over the whole list would: one a hook switches on further down has its turn.
   template <class F>
   void forEachTicking(F&& f);
   // The frame's colliders that are live now, in tree order.
-  const std::vector<TriggerContacts::Candidate>& liveFrameColliders();
+  const std::vector<TriggerContacts::Candidate>& liveFrameColliders() const { return liveColliders_.items; }
+  // The lists as they are now become the frame's, with their live parts.
+  void takeFrameLists();
   std::unique_ptr<SceneObject> detach(SceneObject& object);
   void runDestroyQueue();
   // Where one object of a ray cast lies: its map to the screen, its canvas and the scroll-list
@@ -281,16 +285,20 @@ class Scene {
     std::vector<Canvas*> canvases;
   };
   FrameLists frameLists_;
-  // Most components sit in inactive screens. The live ones of the frame's lists are kept apart,
-  // so the frame's walks touch those only: made anew when a component goes live or stops being
-  // live (liveEpoch_) or the lists change.
-  std::uint64_t liveEpoch_ = 0;
+  // Most components sit in inactive screens. The live ones of each of the frame's lists are
+  // kept apart, in the list's order, so the frame's walks touch those only: made from the list
+  // when the frame takes new lists, and kept current in place as a component goes live or
+  // stops, found by the place in the list each component keeps.
+  enum FrameList : std::uint8_t { kTickingList, kColliderList };
   template <class T>
   struct LivePart {
     std::vector<T> items;
-    std::uint64_t epoch = ~std::uint64_t{0};
-    std::uint64_t version = ~std::uint64_t{0};
+    std::uint64_t changes = 0;  // moves on at each entry in or out: a walk finds its place again
   };
+  template <class T>
+  static void remakeLivePart(LivePart<T>& part, const std::vector<T>& frame, FrameList which);
+  template <class T>
+  static void followLive(LivePart<T>& part, const std::vector<T>& frame, FrameList which, Component& c);
   LivePart<Component*> liveTicking_;
   LivePart<TriggerContacts::Candidate> liveColliders_;
   int hooksHeld_ = 0;  // while a file is being built, life-cycle hooks wait

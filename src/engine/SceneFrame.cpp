@@ -26,16 +26,70 @@ void Scene::refreshComponent(Component& c) {
     c.Awake();
   }
   const bool wanted = c.enabled_ && c.object_->activeInHierarchy() && !c.destroyed_;
-  if (wanted != c.live_ && (c.roles_ & kRoleCollider)) hittableDirty_ = true;
-  if (wanted != c.live_) ++liveEpoch_;
   if (wanted && !c.live_) {
-    c.live_ = true;
+    setLive(c, true);
     c.OnEnable();
   } else if (!wanted && c.live_) {
-    c.live_ = false;
+    setLive(c, false);
     c.OnDisable();
   }
   if (!c.object_->activeInHierarchy()) scheduler_.stopAll(c);
+}
+
+namespace {
+Component* componentOf(Component* c) { return c; }
+Component* componentOf(const TriggerContacts::Candidate& c) { return c.collider; }
+// Compares addresses only: an entry of a component removed since the list was taken is never
+// followed.
+bool isEntryOf(Component* e, const Component& c) { return e == &c; }
+bool isEntryOf(const TriggerContacts::Candidate& e, const Component& c) {
+  return e.collider == componentCast<Collider>(&c);
+}
+}  // namespace
+
+void Scene::setLive(Component& c, bool live) {
+  if (c.live_ == live) return;
+  c.live_ = live;
+  if (c.ticks_) followLive(liveTicking_, frameLists_.ticking, kTickingList, c);
+  if (c.roles_ & kRoleCollider) {
+    hittableDirty_ = true;
+    followLive(liveColliders_, frameLists_.colliders, kColliderList, c);
+  }
+}
+
+template <class T>
+void Scene::remakeLivePart(LivePart<T>& part, const std::vector<T>& frame, FrameList which) {
+  part.items.clear();
+  for (std::size_t i = 0; i < frame.size(); ++i) {
+    Component* c = componentOf(frame[i]);
+    c->framePlace_[which] = static_cast<std::uint32_t>(i);
+    if (c->live_) part.items.push_back(frame[i]);
+  }
+  ++part.changes;
+}
+
+template <class T>
+void Scene::followLive(LivePart<T>& part, const std::vector<T>& frame, FrameList which, Component& c) {
+  const std::uint32_t place = c.framePlace_[which];
+  // Not in this frame's list (it came in since): it joins with the next frame's lists.
+  if (place >= frame.size() || !isEntryOf(frame[place], c)) return;
+  auto at = std::lower_bound(part.items.begin(), part.items.end(), place, [which](const T& e, std::uint32_t p) {
+    return componentOf(e)->framePlace_[which] < p;
+  });
+  if (c.live_)
+    part.items.insert(at, frame[place]);
+  else
+    part.items.erase(at);
+  ++part.changes;
+}
+
+void Scene::takeFrameLists() {
+  frameLists_.ticking = lists_.ticking;
+  frameLists_.colliders = lists_.colliders;
+  frameLists_.canvases = lists_.colliderCanvases;
+  frameLists_.version = listsVersion_;
+  remakeLivePart(liveTicking_, frameLists_.ticking, kTickingList);
+  remakeLivePart(liveColliders_, frameLists_.colliders, kColliderList);
 }
 
 void Scene::refreshActivity(SceneObject& root) {
@@ -85,38 +139,23 @@ void Scene::startPending() {
 
 template <class F>
 void Scene::forEachTicking(F&& f) {
-  const std::vector<Component*>& frame = frameLists_.ticking;
-  auto& live = liveTicking_;
-  if (live.epoch != liveEpoch_ || live.version != frameLists_.version) {
-    live.items.clear();
-    for (Component* c : frame)
-      if (c->live_) live.items.push_back(c);
-    live.epoch = liveEpoch_;
-    live.version = frameLists_.version;
-  }
-  const std::uint64_t epoch = liveEpoch_;
-  for (std::size_t i = 0; i < live.items.size(); ++i) {
-    Component* c = live.items[i];
+  LivePart<Component*>& live = liveTicking_;
+  std::size_t k = 0;
+  while (k < live.items.size()) {
+    Component* c = live.items[k];
+    const std::uint64_t changes = live.changes;
     f(c);
-    if (liveEpoch_ == epoch) continue;
-    // A hook switched something on or off: the rest of the frame's list in full, so one that
-    // went live after this one still has its turn in this walk.
-    auto rest = std::find(frame.begin(), frame.end(), c);
-    for (++rest; rest != frame.end(); ++rest) f(*rest);
-    return;
+    if (live.changes == changes) {
+      ++k;
+      continue;
+    }
+    // A hook switched something on or off: on from the first live one after this one.
+    const std::uint32_t place = c->framePlace_[kTickingList];
+    k = static_cast<std::size_t>(
+        std::upper_bound(live.items.begin(), live.items.end(), place,
+                         [](std::uint32_t p, const Component* e) { return p < e->framePlace_[kTickingList]; }) -
+        live.items.begin());
   }
-}
-
-const std::vector<TriggerContacts::Candidate>& Scene::liveFrameColliders() {
-  auto& live = liveColliders_;
-  if (live.epoch != liveEpoch_ || live.version != frameLists_.version) {
-    live.items.clear();
-    for (const TriggerContacts::Candidate& c : frameLists_.colliders)
-      if (c.collider->isActiveAndEnabled()) live.items.push_back(c);
-    live.epoch = liveEpoch_;
-    live.version = frameLists_.version;
-  }
-  return live.items;
 }
 
 void Scene::step(float dt) {
@@ -135,12 +174,7 @@ void Scene::step(float dt) {
 
   // Components that join during this frame wait for the next one.
   liveComponents();
-  if (frameLists_.version != listsVersion_) {
-    frameLists_.ticking = lists_.ticking;
-    frameLists_.colliders = lists_.colliders;
-    frameLists_.canvases = lists_.colliderCanvases;
-    frameLists_.version = listsVersion_;
-  }
+  if (frameLists_.version != listsVersion_) takeFrameLists();
   const std::uint64_t listed = treeVersion_;
 
   input_.beginFrame();
@@ -152,7 +186,7 @@ void Scene::step(float dt) {
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + kDueSlack) {
       time_.fixedTime += time_.fixedDeltaTime;
       forEachTicking([](Component* c) {
-        if (c->live_) c->FixedUpdate();
+        c->FixedUpdate();
       });
       // The contacts look at live colliders only: the others are passed by up front.
       contacts_.step(liveFrameColliders(), treeVersion_ == listed ? &frameLists_.canvases : nullptr);
@@ -161,20 +195,20 @@ void Scene::step(float dt) {
   }
 
   forEachTicking([](Component* c) {
-    if (c->live_ && !c->started_) {
+    if (!c->started_) {
       c->started_ = true;
       c->Start();
     }
   });
   forEachTicking([](Component* c) {
-    if (c->live_ && c->started_) c->Update();
+    if (c->started_) c->Update();
   });
 
   scheduler_.runTimers();
   scheduler_.runRoutines();
 
   forEachTicking([](Component* c) {
-    if (c->live_ && c->started_) c->LateUpdate();
+    if (c->started_) c->LateUpdate();
   });
 
   runDestroyQueue();

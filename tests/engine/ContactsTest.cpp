@@ -100,6 +100,9 @@ TEST_F(Contacts, TreeChangesBetweenStepsAreSeen) {
       {"its collider switched off", [](Scene&, SceneObject*, SceneObject* b) {
          b->GetComponent<Collider>()->setEnabled(false);
        }, Log{"a:Enter b", "b:Enter a", "a:Exit b", "b:Exit a"}},
+      // Comes in at its place in the tree, not after the colliders live already.
+      {"one before them switched on", [](Scene& s, SceneObject*, SceneObject*) { s.find("z")->SetActive(true); },
+       Log{"a:Enter b", "b:Enter a", "z:Enter a", "a:Enter z", "z:Enter b", "b:Enter z"}},
   };
   for (const Case& c : cases) {
     Scene s;
@@ -112,6 +115,7 @@ TEST_F(Contacts, TreeChangesBetweenStepsAreSeen) {
       o->AddComponent<Probe>()->label = name;
       return o;
     };
+    make("z", nullptr)->SetActive(false);
     SceneObject* canvas = s.createObject("Canvas");
     canvas->AddComponent<Canvas>();
     make("a", nullptr);

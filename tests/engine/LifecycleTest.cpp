@@ -188,16 +188,20 @@ TEST_F(Lifecycle, ComponentAddedDuringFrameJoinsNextFrame) {
 
 // The frame walks the live components only, and a hook that switches one on or off in the
 // middle of a walk must leave the walk as a walk over every component would be: one switched on
-// further down still has its turn, one switched off has none.
+// further down still has its turn, one switched on further up has its first in the next walk,
+// one switched off has none, and the one whose hook it was is not called again.
 TEST_F(Lifecycle, AnObjectSwitchedDuringAWalkIsSeenByTheRestOfIt) {
   struct Switcher : Probe {
     void FixedUpdate() override {
-      if (on) on->SetActive(true), on = nullptr;
+      Probe::FixedUpdate();
+      for (SceneObject* o : on) o->SetActive(true);
+      on.clear();
     }
     void Update() override {
+      Probe::Update();
       if (off) off->SetActive(false), off = nullptr;
     }
-    SceneObject* on = nullptr;
+    std::vector<SceneObject*> on;
     SceneObject* off = nullptr;
   };
   // Inactive screens in between, as the game scene has them by the hundred.
@@ -206,6 +210,10 @@ TEST_F(Lifecycle, AnObjectSwitchedDuringAWalkIsSeenByTheRestOfIt) {
     o->SetActive(false);
     probe(o, "idle");
   };
+  idle();
+  SceneObject* a = scene.createObject("a");
+  a->SetActive(false);
+  probe(a, "a");
   idle();
   auto* s = scene.createObject("s")->AddComponent<Switcher>();
   s->label = "s";
@@ -219,12 +227,13 @@ TEST_F(Lifecycle, AnObjectSwitchedDuringAWalkIsSeenByTheRestOfIt) {
   idle();
   scene.step(0.02f);  // the lists made, c started
   Probe::log().clear();
-  s->on = b;
+  s->on = {b, a};
   s->off = c;
   scene.step(0.02f);
   EXPECT_EQ(logOf({"OnEnable", "OnDisable", "FixedUpdate", "Start", "Update", "LateUpdate"}),
-            (Log{"b:OnEnable", "b:FixedUpdate", "c:FixedUpdate", "b:Start", "c:OnDisable", "b:Update",
-                 "s:LateUpdate", "b:LateUpdate"}));
+            (Log{"s:FixedUpdate", "b:OnEnable", "a:OnEnable", "b:FixedUpdate", "c:FixedUpdate", "a:Start",
+                 "b:Start", "a:Update", "s:Update", "c:OnDisable", "b:Update", "a:LateUpdate", "s:LateUpdate",
+                 "b:LateUpdate"}));
 }
 
 TEST_F(Lifecycle, RemovalAtEndOfFrameDisablesThenDestroysWholeSubtree) {
