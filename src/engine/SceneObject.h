@@ -82,10 +82,7 @@ class SceneObject {
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy()) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
-    for (const auto& ch : children_)
-      if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
-    return nullptr;
+    return firstInSubtree<T>(includeInactive);
   }
   template <class T>
   std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
@@ -110,9 +107,24 @@ class SceneObject {
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
+    collectInSubtree(out, includeInactive);
+  }
+  // The walks below an object known to be active (or with inactive ones asked for): a child
+  // is then active in the hierarchy when it is active itself, with no climb to the root.
+  template <class T>
+  T* firstInSubtree(bool includeInactive) const {
+    if (auto* t = GetComponent<T>()) return t;
+    for (const auto& ch : children_)
+      if (includeInactive || ch->activeSelf_)
+        if (auto* t = ch->template firstInSubtree<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void collectInSubtree(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& c : components_)
       if (auto* t = componentCast<T>(c.get())) out.push_back(t);
-    for (const auto& ch : children_) ch->collectInChildren(out, includeInactive);
+    for (const auto& ch : children_)
+      if (includeInactive || ch->activeSelf_) ch->collectInSubtree(out, includeInactive);
   }
 
   friend class ObjectName;

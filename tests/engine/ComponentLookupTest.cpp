@@ -55,5 +55,25 @@ TEST(ComponentLookup, EngineClassesSubclassesAndOthers) {
   EXPECT_EQ(scene.FindObjectsOfType<Button>(), (std::vector<Button*>{hb, btn}));
 }
 
+TEST(ComponentLookup, SearchesBelowAnObjectSkipWhatAHiddenAncestorHides) {
+  Scene scene;
+  SceneObject* root = scene.createObject("root");
+  SceneObject* hidden = scene.createObject("hidden", root);
+  Sprite* underHidden = scene.createObject("shown", hidden)->AddComponent<Sprite>();
+  SceneObject* open = scene.createObject("open", root);
+  Sprite* shown = scene.createObject("shown", open)->AddComponent<Sprite>();
+  SceneObject* off = scene.createObject("off", open);
+  Sprite* offSelf = off->AddComponent<Sprite>();
+  hidden->SetActive(false);
+  off->SetActive(false);
+
+  EXPECT_EQ(scene.FindObjectsOfType<Sprite>(), (std::vector<Sprite*>{shown}));
+  EXPECT_EQ(scene.FindObjectsOfType<Sprite>(true), (std::vector<Sprite*>{underHidden, shown, offSelf}));
+  EXPECT_EQ(root->GetComponentInChildren<Sprite>(), shown);
+  EXPECT_EQ(root->GetComponentInChildren<Sprite>(true), underHidden);
+  EXPECT_EQ(hidden->child("shown")->GetComponentInChildren<Sprite>(), nullptr);
+  EXPECT_EQ(hidden->child("shown")->GetComponentsInChildren<Sprite>(true), (std::vector<Sprite*>{underHidden}));
+}
+
 }  // namespace
 }  // namespace zb::test
