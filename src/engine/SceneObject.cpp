@@ -119,6 +119,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->object_ = this;
   raw->roles_ = rolesOf(*raw);
+  componentRoles_ |= raw->roles_;
   components_.push_back(std::move(component));
   scene_->treeChanged();
   // Joins the lists now unless its object is being built, which lists it as it wakes. The

@@ -67,6 +67,9 @@ class SceneObject {
 
   template <class T>
   T* GetComponent() const {
+    // An engine class none of its components is: known without a look at them.
+    if constexpr (kRoleOf<std::remove_cv_t<T>> != 0)
+      if (!(componentRoles_ & kRoleOf<std::remove_cv_t<T>>)) return nullptr;
     for (const auto& c : components_)
       if (auto* t = componentCast<T>(c.get())) return t;
     return nullptr;
@@ -134,6 +137,7 @@ class SceneObject {
   Scene* scene_;
   Transform transform_;
   std::uint64_t subtreeVersion_ = 0;
+  std::uint16_t componentRoles_ = 0;  // every engine role one of its components plays
   bool activeSelf_ = true;
   bool destroyPending_ = false;
   SceneObject* parent_ = nullptr;
