@@ -1,3 +1,4 @@
+#include <charconv>
 #include <string_view>
 
 #include "state/GameVar.h"
@@ -57,9 +58,15 @@ void appendMoney(std::string& out, const GameVarRecord& g, const BigAmount& don,
     appendUnit(out, g, 0, style);
     return;
   }
-  // The digits on the stack unless the amount is huge.
+  // The digits on the stack unless the amount is huge. One that fits a machine word (most
+  // do) is written as one: far quicker than the general conversion.
   mpz_srcptr z = don.raw().get_mpz_t();
   char small[64];
+  if (mpz_fits_ulong_p(z)) {
+    const char* end = std::to_chars(small, small + sizeof small, mpz_get_ui(z)).ptr;
+    appendMoneyDigits(out, g, std::string_view(small, static_cast<std::size_t>(end - small)), style);
+    return;
+  }
   std::string large;
   char* digits = small;
   if (mpz_sizeinbase(z, 10) + 2 > sizeof small) {

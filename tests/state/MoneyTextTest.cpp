@@ -32,6 +32,8 @@ TEST(MoneyText, KoreanGroupsOfFourDigits) {
       {"123456789012345", "123조4567억8901만"},     // fourth group down is not shown
       {"1000000000001", "1조"},                      // only the top three groups count
       {"1000100000000", "1조1억"},
+      {"18446744073709551615", "1844경6744조737억"},  // the largest machine word
+      {"18446744073709551616", "1844경6744조737억"},  // and one past it
       {pow10(36), "1구"},
       {pow10(40), "1간"},
       {"99999999" + std::string(36, '9'), "9999간9999구9999가"},  // 10^44 - 1
