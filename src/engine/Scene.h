@@ -225,15 +225,15 @@ class Scene {
   // Where one object of a ray cast lies: its map to the screen, its canvas and the scroll-list
   // windows it is seen through (and its children are).
   struct HitPlace {
-    const SceneObject* object;
     Affine2 toScreen;
     const SceneObject* canvas;
     bool clipped, childClipped;
     Rect clip, childClip;
   };
-  // The places of `o` and its ancestors, reusing those of the previous object asked for, so a
-  // cast over colliders in tree order places each shared ancestor once.
-  const HitPlace& placeForHit(const SceneObject& o, const Affine2& view) const;
+  // Lists the live colliders and the objects they hang from (hittable_, hitObjects_).
+  void listHittable() const;
+  // Places every object of hitObjects_ for a cast through `view`, parents first.
+  void placeForHit(const Affine2& view) const;
 
   // Moves the staged scene's objects in as new roots (their hooks not run yet).
   void takeStaged(std::vector<SceneObject*>& roots);
@@ -263,11 +263,24 @@ class Scene {
   };
   std::vector<PendingDestroy> destroyQueue_;
   mutable Lists lists_;
-  // The colliders of colliders_ that are live: all a ray cast looks at. Refilled when a
-  // collider goes live or stops being live, and with the lists.
-  mutable std::vector<std::uint32_t> hittable_;
+  // The colliders of colliders_ that are live: all a ray cast looks at, each with the index of
+  // its object in hitObjects_. Listed anew when a collider goes live or stops being live, and
+  // with the lists.
+  struct Hittable {
+    std::uint32_t collider, object;
+  };
+  mutable std::vector<Hittable> hittable_;
   mutable bool hittableDirty_ = true;
-  mutable std::vector<HitPlace> hitChain_;  // root first; scratch of placeForHit
+  // The objects of the hittable colliders and their ancestors, each once and after its parent:
+  // a cast places each of them once, without walking up the tree.
+  static constexpr std::uint32_t kNoHitParent = ~std::uint32_t{0};
+  struct HitObject {
+    const SceneObject* object;
+    std::uint32_t parent;  // kNoHitParent for a root
+  };
+  mutable std::vector<HitObject> hitObjects_;
+  mutable std::vector<HitPlace> hitPlaces_;  // one per hit object, made at each cast
+  mutable std::vector<std::uint32_t> hitChain_;  // scratch of the listing: root first
   mutable std::vector<const SceneObject*> hitPath_;
   mutable bool orderDirty_ = true;
   // The cameras of lists_.cameras that may be the world camera: the first of their object, under

@@ -25,27 +25,45 @@ int drawOrderOf(const SceneObject& o) {
 
 }  // namespace
 
-const Scene::HitPlace& Scene::placeForHit(const SceneObject& o, const Affine2& view) const {
-  // Up from `o` to the first ancestor the chain already places (its depth matches its index).
-  hitPath_.clear();
-  std::size_t depth = 0;
-  for (const SceneObject* at = o.parent(); at; at = at->parent()) ++depth;
-  std::size_t kept = 0;
-  for (const SceneObject* at = &o; at; at = at->parent(), --depth) {
-    if (depth < hitChain_.size() && hitChain_[depth].object == at) {
-      kept = depth + 1;
-      break;
+void Scene::listHittable() const {
+  hittable_.clear();
+  hitObjects_.clear();
+  hitChain_.clear();
+  for (std::size_t i = 0; i < lists_.colliders.size(); ++i) {
+    const Collider* col = lists_.colliders[i].collider;
+    if (!col->isActiveAndEnabled()) continue;
+    // Up from its object to the first ancestor the chain of the collider before it holds (its
+    // depth matches its index): colliders in tree order share their common ancestors.
+    hitPath_.clear();
+    std::size_t depth = 0;
+    for (const SceneObject* at = col->gameObject().parent(); at; at = at->parent()) ++depth;
+    std::size_t kept = 0;
+    for (const SceneObject* at = &col->gameObject(); at; at = at->parent(), --depth) {
+      if (depth < hitChain_.size() && hitObjects_[hitChain_[depth]].object == at) {
+        kept = depth + 1;
+        break;
+      }
+      hitPath_.push_back(at);
+      if (depth == 0) break;
     }
-    hitPath_.push_back(at);
-    if (depth == 0) break;
+    hitChain_.resize(kept);
+    for (std::size_t n = hitPath_.size(); n-- > 0;) {
+      const std::uint32_t parent = hitChain_.empty() ? kNoHitParent : hitChain_.back();
+      hitChain_.push_back(static_cast<std::uint32_t>(hitObjects_.size()));
+      hitObjects_.push_back({hitPath_[n], parent});
+    }
+    hittable_.push_back({static_cast<std::uint32_t>(i), hitChain_.back()});
   }
-  hitChain_.resize(kept);
-  for (std::size_t n = hitPath_.size(); n-- > 0;) {
-    const SceneObject& at = *hitPath_[n];
-    HitPlace& p = hitChain_.emplace_back();
-    p.object = &at;
-    if (hitChain_.size() > 1) {
-      const HitPlace& up = hitChain_[hitChain_.size() - 2];
+  hittableDirty_ = false;
+}
+
+void Scene::placeForHit(const Affine2& view) const {
+  hitPlaces_.resize(hitObjects_.size());
+  for (std::size_t n = 0; n < hitObjects_.size(); ++n) {
+    const SceneObject& at = *hitObjects_[n].object;
+    HitPlace& p = hitPlaces_[n];
+    if (const std::uint32_t parent = hitObjects_[n].parent; parent != kNoHitParent) {
+      const HitPlace& up = hitPlaces_[parent];
       p.toScreen = up.toScreen;
       p.canvas = up.canvas;
       p.clipped = up.childClipped;
@@ -71,9 +89,7 @@ const Scene::HitPlace& Scene::placeForHit(const SceneObject& o, const Affine2& v
       p.childClipped = true;
     }
   }
-  return hitChain_.back();
 }
-
 
 SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   liveComponents();
@@ -97,17 +113,13 @@ SceneObject* Scene::Raycast(Vec2 screenPoint) const {
   };
   SceneObject* best = nullptr;
   Key bestKey;
-  if (hittableDirty_) {
-    hittable_.clear();
-    for (std::size_t i = 0; i < lists_.colliders.size(); ++i)
-      if (lists_.colliders[i].collider->isActiveAndEnabled()) hittable_.push_back(static_cast<std::uint32_t>(i));
-    hittableDirty_ = false;
-  }
-  hitChain_.clear();
-  for (const std::uint32_t i : hittable_) {
+  if (hittableDirty_) listHittable();
+  placeForHit(view);
+  for (const Hittable& h : hittable_) {
+    const std::uint32_t i = h.collider;
     const Collider* col = lists_.colliders[i].collider;
     const SceneObject& o = col->gameObject();
-    const HitPlace& at = placeForHit(o, view);
+    const HitPlace& at = hitPlaces_[h.object];
     if (at.clipped && !at.clip.contains(screenPoint)) continue;
     if (!col->localRect().contains(at.toScreen.inverse().apply(screenPoint))) continue;
     Key k{at.canvas, at.canvas ? at.canvas->GetComponent<Canvas>()->order : 0, drawOrderOf(o), i};

@@ -175,6 +175,16 @@ TEST_F(HitTest, HitsFollowTheTreeAfterItWasCastOnce) {
          b->setParent(t.canvas);
          return b;
        }},
+      {"its parent moved under one placed aside",
+       [](Stage& t, SceneObject* a) {
+         SceneObject* group = t.scene.createObject("group", t.canvas);
+         a->setParent(group);
+         t.scene.Raycast(kCentre);
+         SceneObject* aside = t.scene.createObject("aside", t.canvas);
+         aside->transform().localPosition = {300, 0, 0};
+         group->setParent(aside);
+         return nullptr;
+       }},
       {"moved into the world, behind every canvas",
        [](Stage& t, SceneObject* a) {
          SceneObject* w = t.box(t.world, "w", {}, 4000, 4000);
