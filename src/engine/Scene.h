@@ -11,8 +11,10 @@
 //   5. timers that are due, then routines whose wait is over;
 //   6. LateUpdate, in tree order;
 //   7. objects whose removal is due are removed, then a requested scene load happens.
-// Components added or activated during a frame join the stages from the next frame on. The
-// render (buildDrawList) is the caller's, after step.
+// Components added during a frame join the stages from the next frame on. One switched on
+// during a stage still has its turn in it when it comes after the one whose hook switched it,
+// in tree order; one switched off has none. The render (buildDrawList) is the caller's, after
+// step.
 #pragma once
 
 #include <cstdint>
