@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string>
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BenchScene.h"
 #include "BenchSummary.h"
 #include "engine/Scene.h"
-#include "platform/PrefsStore.h"
 #include "run/TouchManager.h"
 #include "state/GameVar.h"
 
@@ -34,17 +33,10 @@ struct TapCosts {
 
 // `taps` touches beginning in every other frame, `pairs` times. False (the run skipped) on a failure.
 bool measureTaps(benchmark::State& state, int taps, int pairs, TapCosts& out) {
-  GameVar = GameVarRecord{};
-  GameVar.GAME_FIRST_NOTICE = true;
+  zb::bench::StartNewRecord();
   GameVar.ZUR_SPRINT_RATE_LV = 0;  // sprints stay rare: plain riding
-  zb::Preferences().openMemory();
   zb::Scene scene;
-  scene.setAssetDir(ZURBIKE_ASSET_DIR);
-  std::string error;
-  if (!scene.loadSceneNow("game", &error)) {
-    state.SkipWithError(("game scene: " + error).c_str());
-    return false;
-  }
+  if (!zb::bench::LoadGameScene(state, scene)) return false;
   auto* touch = scene.FindObjectOfType<TouchManager>(true);
   if (!touch) {
     state.SkipWithError("no TouchManager in the game scene");
@@ -97,13 +89,21 @@ bool measureTaps(benchmark::State& state, int taps, int pairs, TapCosts& out) {
   return true;
 }
 
+// The taps' own seconds, also the benchmark's time; false when the run was skipped.
+bool timeTaps(benchmark::State& state, int taps, int pairs, TapCosts& c, double& seconds) {
+  for (auto _ : state) {
+    if (!measureTaps(state, taps, pairs, c)) return false;
+    seconds = std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds);
+    state.SetIterationTime(seconds);
+  }
+  return true;
+}
+
 void BM_TapLogic(benchmark::State& state) {
   TapCosts c;
-  for (auto _ : state) {
-    if (!measureTaps(state, 1, 3000, c)) return;
-    state.SetIterationTime(std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds));
-  }
-  zb::bench::ReportFigure(state, "tap_us", std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds) * 1e6);
+  double seconds = 0;
+  if (!timeTaps(state, 1, 3000, c, seconds)) return;
+  zb::bench::ReportFigure(state, "tap_us", seconds * 1e6);
   zb::bench::ReportFigure(state, "allocs_per_tap", c.allocsPerTap);
   state.counters["plain_frame_us"] = c.plainFrameSeconds * 1e6;
   state.counters["plain_frame_allocs"] = c.plainFrameAllocs;
@@ -112,12 +112,11 @@ BENCHMARK(BM_TapLogic)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrose
 
 void BM_HundredTapsInOneFrame(benchmark::State& state) {
   TapCosts c;
-  for (auto _ : state) {
-    if (!measureTaps(state, 100, 400, c)) return;
-    state.SetIterationTime(std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds));
-  }
-  zb::bench::ReportFigure(state, "taps100_ms", std::max(0.0, c.tapFrameSeconds - c.plainFrameSeconds) * 1e3);
-  state.counters["allocs_per_tap"] = c.allocsPerTap;
+  double seconds = 0;
+  if (!timeTaps(state, 100, 400, c, seconds)) return;
+  zb::bench::ReportFigure(state, "taps100_ms", seconds * 1e3);
+  // Named apart: the summary's allocs_per_tap is a lone tap's, and any counter of a figure's name counts.
+  state.counters["allocs_per_tap_of_100"] = c.allocsPerTap;
   state.counters["plain_frame_us"] = c.plainFrameSeconds * 1e6;
 }
 BENCHMARK(BM_HundredTapsInOneFrame)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
