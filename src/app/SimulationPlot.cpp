@@ -185,13 +185,14 @@ bool writeSimulationPlot(const std::vector<SimulationRow>& rows, const SimulateO
   money.draw(x, xLabel, "amount (log scale)", "gold and speed total");
   levels.draw(x, xLabel, "level (log scale)", "upgrade and experience levels");
   stages.draw(x, xLabel, "stage, index, count, place", "stages, parts and race place (0: no race yet)");
+  const double hours = rows.back().minute / 60.0;
   std::ostringstream title;
   title << "zurbike balance run: policy " << policyName(o.policy) << ", seed " << o.seed << ", "
-        << o.tapsPerSecond << " taps a second, " << rows.back().minute / 60.0 << " game hours";
+        << o.tapsPerSecond << " taps a second, " << hours << (hours == 1 ? " game hour" : " game hours");
   plvpor(0, 1, 0, 1);
   plwind(0, 1, 0, 1);
   plcol0(kInk);
-  plschr(0, 0.9);
+  plschr(0, 0.78);  // the longest title (policy cheapest, ten-thousand hours) still inside the page
   plmtex("t", -2.0, 0.5, 0.5, title.str().c_str());
   plend();
   return true;
