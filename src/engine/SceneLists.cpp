@@ -66,9 +66,9 @@ void Scene::unlistSubtree(const SceneObject& root) {
   };
   cut(lists_.order);
   cut(lists_.ticking);
-  ++listsVersion_;
   cut(lists_.cameras);
   cut(lists_.colliders);
+  ++listsVersion_;
   hittableDirty_ = true;
 }
 
@@ -95,7 +95,6 @@ void Scene::listSubtree(SceneObject& root) {
   };
   put(lists_.order, part.order);
   put(lists_.ticking, part.ticking);
-  ++listsVersion_;
   put(lists_.cameras, part.cameras);
   put(lists_.colliders, part.colliders);
   if (canvases.size() > 4 * lists_.colliders.size() + 256) {
@@ -108,6 +107,7 @@ void Scene::listSubtree(SceneObject& root) {
     }
     canvases = std::move(packed);
   }
+  ++listsVersion_;
   hittableDirty_ = true;
 }
 
